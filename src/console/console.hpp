@@ -1,0 +1,51 @@
+#pragma once
+// The console: the text screen plus keyboard input and the three endings of a
+// run. Everything the stages show or ask goes through it; it reaches the
+// outside world only through a TerminalPort.
+
+#include <string>
+#include <string_view>
+
+#include "console/arithmetic.hpp"
+#include "console/screen.hpp"
+#include "console/terminal_port.hpp"
+
+namespace zelvaronic {
+
+// Thrown by the endings once their output is done; run() catches it. Every
+// ending gives exit status 0.
+struct RunEnded {};
+
+class Console {
+public:
+    explicit Console(TerminalPort& port);
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    Screen screen;
+
+    // Writes the prompt, lets the student type and edit one line and returns
+    // its value; refuses what is not a number with "Redo from start".
+    float read_number(std::string_view prompt);
+
+    // One key as a one-character text; extended keys and Ctrl+Break are skipped.
+    std::string wait_key();
+
+    // The waiting key: empty, one character, or character 0 and a scan code.
+    std::string poll_key();
+
+    // Brings the terminal up to date with the screen.
+    void present();
+
+    [[noreturn]] void end_program();
+    [[noreturn]] void break_program();
+    // Writes the fault report, runs the exit prompt and ends normally.
+    [[noreturn]] void end_with_fault(const RunTimeFault& fault);
+
+    TerminalPort& port() { return port_; }
+
+private:
+    TerminalPort& port_;
+};
+
+}  // namespace zelvaronic

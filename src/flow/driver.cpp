@@ -1,0 +1,64 @@
+#include "flow/driver.hpp"
+
+#include "console/cp857.hpp"
+
+namespace zelvaronic {
+
+namespace {
+
+// 27 characters of name and version, 30 blanks, a 23-character credit.
+constexpr std::string_view kTitleName = " Zelvaronic │  Uyarlama 1.0"_cp;
+constexpr std::string_view kTitleCredit = " Eşanjör Tasarım Ödevi "_cp;
+static_assert(kTitleName.size() + 30 + kTitleCredit.size() == kScreenColumns);
+
+void start_up(Console& console) {
+    Screen& screen = console.screen;
+    screen.set_colors(7, 0);
+    screen.clear_view();
+    screen.set_colors(15, 12);
+    screen.move_cursor(1, 1);
+    screen.put_text(std::string(kTitleName) + blanks(30) + std::string(kTitleCredit));
+    screen.set_colors(7, 0);
+    screen.set_view_rows(2, 25);
+    screen.set_colors(23, 0);
+    screen.put_text("Tablo okunup hafızaya alınıyor, bekleyiniz..."_cp, Separator::EndOfLine);
+    screen.set_colors(7, 0);
+    screen.clear_view();
+}
+
+[[noreturn]] void say_farewell(Console& console) {
+    Screen& screen = console.screen;
+    screen.set_colors(7, 0);
+    screen.clear_view();
+    screen.move_cursor(23, 1);
+    screen.put_text("Thanks for using Zelvaronic!", Separator::EndOfLine);
+    console.end_program();
+}
+
+}  // namespace
+
+void drive(Console& console, ProgramState& state) {
+    start_up(console);
+    for (;;) {
+        console.screen.move_cursor(2, 1);
+        state.student_number = console.read_number("Okul numaranız (Son iki rakam, 0 => DOS'a çıkış): "_cp);
+        if (state.student_number == 0) say_farewell(console);
+        console.screen.clear_view();
+    }
+}
+
+int run(TerminalPort& port) {
+    Console console(port);
+    ProgramState state;
+    try {
+        try {
+            drive(console, state);
+        } catch (const RunTimeFault& fault) {
+            console.end_with_fault(fault);
+        }
+    } catch (const RunEnded&) {
+    }
+    return 0;
+}
+
+}  // namespace zelvaronic

@@ -1,0 +1,2 @@
+// placeholder until the terminal layer lands
+int main() { return 0; }

@@ -4,4 +4,5 @@ namespace zelvaronic {
 void raise_fault(FaultKind kind, FaultLocation where) { throw RunTimeFault{kind, where}; }
 int fault_code(FaultKind) { return 0; }
 std::string_view fault_message(FaultKind) { return "fault"; }
+std::string fault_report(const RunTimeFault&) { return "\r\nfault\r\n"; }
 }  // namespace zelvaronic

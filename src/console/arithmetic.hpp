@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace zelvaronic {
@@ -48,6 +49,10 @@ struct RunTimeFault {
 };
 
 [[noreturn]] void raise_fault(FaultKind kind, FaultLocation where = {});
+
+// The report a fault writes to standard output, line breaks included:
+// "\r\nOverflow in module ZELVA    at address 0330:000D\r\n".
+std::string fault_report(const RunTimeFault& fault);
 
 // An 80-bit value inside an expression. A stored single widens to it exactly;
 // doubles and integers are refused so that every constant is a single.

@@ -45,6 +45,12 @@ public:
     TerminalPort& port() { return port_; }
 
 private:
+    std::string edit_line();
+    Key wait_for_entry_key(bool insert_mode);
+    void write_plain(std::string_view bytes);
+    void discard_typed_keys();
+    void exit_prompt();
+
     TerminalPort& port_;
 };
 

@@ -1,0 +1,100 @@
+#include "sizing/result_screen.hpp"
+
+#include "console/cp857.hpp"
+
+namespace zelvaronic {
+
+namespace {
+
+constexpr std::string_view kFooterTop =
+    " Sonuç uygun değilse `akış yönü-boru tipi-hız' değerlerini değiştirmek için     "_cp;
+constexpr std::string_view kFooterBottom =
+    " ENTER tuşuna, geçiş sayısının yorumu için diğer herhangi bir tuşa basınız...   "_cp;
+static_assert(kFooterTop.size() == kScreenColumns && kFooterBottom.size() == kScreenColumns);
+
+// label ; value ; unit, the unit ending the line.
+void put_line(Screen& screen, std::string_view label, float value, std::string_view unit) {
+    screen.put_text(label, Separator::None);
+    screen.put_number(value, Separator::None);
+    screen.put_text(unit, Separator::EndOfLine);
+}
+
+void put_line(Screen& screen, std::string_view label, float value) {
+    screen.put_text(label, Separator::None);
+    screen.put_number(value, Separator::EndOfLine);
+}
+
+// A text, then two zone steps and a labelled value on the right half.
+void put_right(Screen& screen, std::string_view label, float value, std::string_view unit) {
+    screen.put_text("", Separator::NextZone);
+    put_line(screen, label, value, unit);
+}
+
+void show_design(Screen& screen, const ProgramState& state) {
+    const SizingResult& r = state.sizing;
+    const TubeSize& tube = state.tube;
+
+    screen.put_text(state.flow.flow_label, Separator::NextZone);
+    put_right(screen, "Q=", r.Q, "kcal/h");
+    screen.put_text(repeat_char(kScreenColumns, '='), Separator::EndOfLine);
+
+    screen.put_text("Boru........................:  ", Separator::None);
+    screen.put_text(tube.tube_label, Separator::None);
+    screen.put_text("     d_dış="_cp, Separator::None);
+    screen.put_number(tube.d_out, Separator::None);
+    screen.put_text("m   d_iç="_cp, Separator::None);
+    screen.put_number(tube.d_in, Separator::None);
+    screen.put_text("m", Separator::EndOfLine);
+
+    put_line(screen, "T(logaritmik):..............: ", state.flow.LMTD, "°C"_cp);
+
+    screen.put_text("Soğuk suyun akış hızı.......: "_cp, Separator::None);
+    screen.put_number(r.v_c, Separator::None);
+    screen.put_text("m/sn", Separator::NextZone);
+    put_right(screen, "Mc=", state.design.Mc, "kg/h");
+
+    screen.put_text("Boru sayısı.................: "_cp, Separator::None);
+    screen.put_number(r.N_tubes, Separator::None);
+    screen.put_text("Adet", Separator::NextZone);
+    put_right(screen, "Mh=", r.Mh, "kg/h");
+
+    put_line(screen, "Soğuk su için Re sayısı.....: "_cp, r.Re_c);
+    put_line(screen, "Soğuk su için Nu sayısı.....: "_cp, r.Nu_c);
+    put_line(screen, "α iç........................: "_cp, r.alpha_in, "kcal/m2h°C"_cp);
+    screen.put_text("", Separator::EndOfLine);
+    put_line(screen, "Ayna çapı...................: "_cp, r.D_shell, "m");
+    put_line(screen, "Kesit alanı.................: "_cp, r.A_flow, "m2");
+    put_line(screen, "Islak çevre.................: "_cp, r.P_wet, "m");
+    put_line(screen, "Hidrolik çap................: "_cp, r.D_h, "m");
+    put_line(screen, "Sıcak suyun akış hızı.......: "_cp, r.v_h, "m/sn");
+    put_line(screen, "Sıcak su için Re sayısı.....: "_cp, r.Re_h);
+    put_line(screen, "Sıcak su için Nu sayısı.....: "_cp, r.Nu_h);
+    put_line(screen, "α dış.......................: "_cp, r.alpha_out, "kcal/m2h°C"_cp);
+    put_line(screen, "K...........................: ", r.K, "kcal/m2h°C"_cp);
+    put_line(screen, "Isıtma alanı (A)............: "_cp, r.A, "m2");
+    put_line(screen, "Eşanjör boyu (tek geçiş)....: "_cp, r.L_single, "m");
+}
+
+void show_footer(Screen& screen) {
+    screen.set_colors(0, 7);
+    screen.put_text("", Separator::EndOfLine);
+    screen.move_cursor(24, 1);
+    screen.put_text(kFooterTop, Separator::None);
+    screen.move_cursor(25, 1);
+    screen.put_text(kFooterBottom, Separator::None);
+    screen.set_colors(7, 0);
+}
+
+}  // namespace
+
+bool show_result(Console& console, ProgramState& state) {
+    console.screen.clear_view();
+    show_design(console.screen, state);
+    show_footer(console.screen);
+    do {
+        state.key = console.poll_key();
+    } while (state.key.empty());
+    return state.key == "\r";
+}
+
+}  // namespace zelvaronic

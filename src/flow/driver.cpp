@@ -1,6 +1,11 @@
 #include "flow/driver.hpp"
 
 #include "console/cp857.hpp"
+#include "sizing/flow_arrangement.hpp"
+#include "sizing/pass_search.hpp"
+#include "sizing/result_screen.hpp"
+#include "sizing/single_pass.hpp"
+#include "sizing/tube_choice.hpp"
 
 namespace zelvaronic {
 
@@ -43,7 +48,12 @@ void drive(Console& console, ProgramState& state) {
         console.screen.move_cursor(2, 1);
         state.student_number = console.read_number("Okul numaranız (Son iki rakam, 0 => DOS'a çıkış): "_cp);
         if (state.student_number == 0) say_farewell(console);
-        console.screen.clear_view();
+        do {
+            choose_flow_arrangement(console, state);
+            choose_tube(console, state);
+            size_single_pass(console, state);
+        } while (show_result(console, state));
+        pass_search(console, state);
     }
 }
 

@@ -23,12 +23,26 @@ MemoryTerminal& MemoryTerminal::press(Key key) {
     return *this;
 }
 
+MemoryTerminal& MemoryTerminal::press_after_pause(Key key) {
+    after_pause_.push_back(key);
+    return *this;
+}
+
+void MemoryTerminal::pause_briefly() { ++pauses; }
+
 void MemoryTerminal::show(const Screen& screen) {
     shown_ = screen;
     ++frames;
 }
 
 std::optional<Key> MemoryTerminal::next_key(bool wait) {
+    if (keys_.empty() && pauses > 0 && !after_pause_.empty()) {
+        // Pressed later than the prompt's poll: only a wait gets them.
+        if (!wait) return std::nullopt;
+        const Key key = after_pause_.front();
+        after_pause_.pop_front();
+        return key;
+    }
     if (keys_.empty()) {
         if (redirected_input) return Key::end_of_input();
         if (!wait && ++idle_polls_ < kIdlePollLimit) return std::nullopt;

@@ -20,6 +20,9 @@ public:
     MemoryTerminal& type_utf8(std::string_view text);  // converted to code page 857
     MemoryTerminal& press(Key key);
     MemoryTerminal& press_extended(std::uint8_t scan) { return press(Key::extended(scan)); }
+    // Keys pressed only once the exit prompt's pause is over (keys queued before
+    // it are dropped by the prompt).
+    MemoryTerminal& press_after_pause(Key key);
 
     // Standard input redirected: the script is the whole input, then its end.
     bool redirected_input = false;
@@ -31,7 +34,7 @@ public:
     bool input_is_console() const override { return !redirected_input; }
     bool output_is_console() const override { return !redirected_output; }
     void write_output(std::string_view cp857) override { output += cp857; }
-    void pause_briefly() override { ++pauses; }
+    void pause_briefly() override;
 
     // The screen as last shown (present() copies it here).
     const Screen& screen() const { return shown_; }
@@ -44,6 +47,7 @@ public:
 
 private:
     std::deque<Key> keys_;
+    std::deque<Key> after_pause_;
     Screen shown_;
     int idle_polls_ = 0;
 };

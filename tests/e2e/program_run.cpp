@@ -1,0 +1,125 @@
+#include "program_run.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "golden_screen.hpp"
+
+#ifndef ZELVARONIC_BINARY
+#error "ZELVARONIC_BINARY must name the program under test"
+#endif
+#ifndef ZELVARONIC_GOLDEN_DIR
+#error "ZELVARONIC_GOLDEN_DIR must name the fixture directory"
+#endif
+
+namespace zelvaronic::e2e {
+
+namespace {
+
+std::string make_directory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zelvaronic-e2e-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+// The wrapper: modes before, the program, modes after, and the program's
+// exit status as the pane's own.
+std::string wrapper_command(const std::string& directory, std::string invocation) {
+    const std::string placeholder = "{program}";
+    for (auto at = invocation.find(placeholder); at != std::string::npos; at = invocation.find(placeholder))
+        invocation.replace(at, placeholder.size(), shell_quote(program_path()));
+    return "cd " + shell_quote(directory) + " && stty -g > modes.before && " + invocation +
+           "\nstatus=$?; stty -g > modes.after; exit $status";
+}
+
+std::string describe_screen(const CapturedScreen& screen) { return format_screen(screen); }
+
+}  // namespace
+
+std::string program_path() { return ZELVARONIC_BINARY; }
+std::string golden_directory() { return ZELVARONIC_GOLDEN_DIR; }
+
+std::string shell_quote(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+ProgramRun::ProgramRun(std::string session, std::string invocation)
+    : session_(std::move(session)), directory_(make_directory()), pane_(wrapper_command(directory_, std::move(invocation))) {}
+
+ProgramRun::~ProgramRun() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+}
+
+void ProgramRun::enter(std::string_view literal) {
+    if (!literal.empty()) pane_.type(literal);
+    pane_.press("Enter");
+}
+
+bool ProgramRun::expect(const std::string& step, std::string_view marker, const std::string& about) {
+    if (failed_) return false;
+    const std::string path = golden_directory() + "/" + session_ + "/" + step + ".screen";
+
+    auto [seen, found] = pane_.wait_for([&](const CapturedScreen& s) { return s.contains(marker); });
+    if (!found) {
+        failed_ = true;
+        ADD_FAILURE() << "step " << step << ": \"" << marker << "\" never appeared; the screen was:\n"
+                      << describe_screen(seen);
+        return false;
+    }
+
+    if (blessing()) {
+        // Wait for the screen to settle: the same capture twice, a few polls apart.
+        std::string previous;
+        int same = 0;
+        pane_.wait_for([&](const CapturedScreen& s) {
+            const std::string now = format_screen(s);
+            same = now == previous ? same + 1 : 0;
+            previous = now;
+            return same >= 5;
+        });
+        write_fixture(path, about, previous);
+        return true;
+    }
+
+    const auto expected = read_fixture(path);
+    if (!expected) {
+        failed_ = true;
+        ADD_FAILURE() << "step " << step << ": no fixture " << path << " (make it with ZELVARONIC_BLESS=1 and check it)";
+        return false;
+    }
+    auto [last, equal] = pane_.wait_for([&](const CapturedScreen& s) { return format_screen(s) == *expected; }, 3s);
+    if (!equal) {
+        failed_ = true;
+        ADD_FAILURE() << "step " << step << " (" << path << ") differs from the screen:\n"
+                      << describe_difference(*expected, format_screen(last));
+    }
+    return equal;
+}
+
+void ProgramRun::expect_normal_exit() {
+    if (failed_) return;
+    const int status = pane_.wait_for_exit();
+    EXPECT_EQ(status, 0) << "exit status (-1: the program did not end)";
+    const std::string before = read_file("modes.before");
+    const std::string after = read_file("modes.after");
+    EXPECT_FALSE(before.empty()) << "the wrapper recorded no terminal modes";
+    EXPECT_EQ(before, after) << "terminal modes changed by the run";
+}
+
+bool ProgramRun::bell_rang() const { return pane_.bell_flag(); }
+
+std::string ProgramRun::read_file(const std::string& name) const {
+    std::ifstream in(directory_ + "/" + name, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+}  // namespace zelvaronic::e2e

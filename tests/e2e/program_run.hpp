@@ -1,0 +1,56 @@
+#pragma once
+// One run of the program in a real terminal, step by step as a student would
+// go: type, press keys, and at every point where the program waits compare
+// the whole screen with its golden fixture. The run is started from a small
+// shell wrapper that records the terminal modes before and after it, so every
+// ending can be checked for leaving the terminal as it found it.
+
+#include <string>
+#include <string_view>
+
+#include "tmux_pane.hpp"
+
+namespace zelvaronic::e2e {
+
+// The program under test, as built.
+std::string program_path();
+std::string golden_directory();
+std::string shell_quote(std::string_view text);
+
+class ProgramRun {
+public:
+    // `invocation` is the shell text that starts the program; "{program}" in
+    // it stands for the program's path (for pipes and redirections).
+    explicit ProgramRun(std::string session, std::string invocation = "{program}");
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    void type(std::string_view literal) { pane_.type(literal); }
+    void press(std::string_view key) { pane_.press(key); }
+    // Types the text and presses Enter, as at a number prompt.
+    void enter(std::string_view literal);
+
+    // Waits until `marker` is on the screen, then until the screen equals the
+    // fixture golden/<session>/<step>.screen. A difference is reported once;
+    // the steps after a failed one are skipped. `about` heads a new fixture.
+    bool expect(const std::string& step, std::string_view marker, const std::string& about);
+
+    // Waits for the program to end; checks exit status 0 and that the
+    // terminal modes are as before the run.
+    void expect_normal_exit();
+
+    bool bell_rang() const;
+    const TmuxPane& pane() const { return pane_; }
+    // A file the invocation wrote in the run's working directory.
+    std::string read_file(const std::string& name) const;
+    const std::string& directory() const { return directory_; }
+
+private:
+    std::string session_;
+    std::string directory_;
+    TmuxPane pane_;
+    bool failed_ = false;
+};
+
+}  // namespace zelvaronic::e2e

@@ -1,6 +1,10 @@
 #include "flow/driver.hpp"
 
 #include "console/cp857.hpp"
+#include "flow/assignment.hpp"
+#include "properties/property_lookup.hpp"
+#include "properties/property_screen.hpp"
+#include "properties/property_table.hpp"
 #include "sizing/flow_arrangement.hpp"
 #include "sizing/pass_search.hpp"
 #include "sizing/result_screen.hpp"
@@ -16,7 +20,7 @@ constexpr std::string_view kTitleName = " Zelvaronic │  Uyarlama 1.0"_cp;
 constexpr std::string_view kTitleCredit = " Eşanjör Tasarım Ödevi "_cp;
 static_assert(kTitleName.size() + 30 + kTitleCredit.size() == kScreenColumns);
 
-void start_up(Console& console) {
+void start_up(Console& console, ProgramState& state) {
     Screen& screen = console.screen;
     screen.set_colors(7, 0);
     screen.clear_view();
@@ -29,6 +33,7 @@ void start_up(Console& console) {
     screen.put_text("Tablo okunup hafızaya alınıyor, bekleyiniz..."_cp, Separator::EndOfLine);
     screen.set_colors(7, 0);
     screen.clear_view();
+    load_property_table(state);
 }
 
 [[noreturn]] void say_farewell(Console& console) {
@@ -43,11 +48,14 @@ void start_up(Console& console) {
 }  // namespace
 
 void drive(Console& console, ProgramState& state) {
-    start_up(console);
+    start_up(console, state);
     for (;;) {
         console.screen.move_cursor(2, 1);
         state.student_number = console.read_number("Okul numaranız (Son iki rakam, 0 => DOS'a çıkış): "_cp);
         if (state.student_number == 0) say_farewell(console);
+        enter_assignment(console, state);
+        lookup_mean_properties(state);
+        show_properties(console, state);
         do {
             choose_flow_arrangement(console, state);
             choose_tube(console, state);

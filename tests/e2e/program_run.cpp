@@ -20,12 +20,6 @@ namespace zelvaronic::e2e {
 
 namespace {
 
-std::string make_directory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zelvaronic-e2e-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 // The wrapper: modes before, the program, modes after, and the program's
 // exit status as the pane's own.
 std::string wrapper_command(const std::string& directory, std::string invocation) {
@@ -49,28 +43,53 @@ std::string shell_quote(std::string_view text) {
     return quoted + "'";
 }
 
-ProgramRun::ProgramRun(std::string session, std::string invocation)
-    : session_(std::move(session)), directory_(make_directory()), pane_(wrapper_command(directory_, std::move(invocation))) {}
-
-ProgramRun::~ProgramRun() {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
+ScratchDirectory::ScratchDirectory()
+    : path_((std::filesystem::temp_directory_path() / "zelvaronic-e2e-XXXXXX").string()) {
+    if (::mkdtemp(path_.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
 }
+
+ScratchDirectory::~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ScratchDirectory::read_file(const std::string& name) const {
+    std::ifstream in(path_ + "/" + name, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+ProgramRun::ProgramRun(std::string session, std::string invocation)
+    : session_(std::move(session)), pane_(wrapper_command(directory_.path(), std::move(invocation))) {}
+
+ProgramRun::~ProgramRun() = default;
 
 void ProgramRun::enter(std::string_view literal) {
     if (!literal.empty()) pane_.type(literal);
     pane_.press("Enter");
 }
 
+bool ProgramRun::wait_text(std::string_view marker) {
+    if (failed_) return false;
+    auto [seen, found] = pane_.wait_for([&](const CapturedScreen& s) { return s.contains(marker); });
+    if (!found) {
+        failed_ = true;
+        ADD_FAILURE() << "\"" << marker << "\" never appeared; the screen was:\n" << describe_screen(seen);
+    }
+    return found;
+}
+
+void ProgramRun::answer(std::string_view marker, std::string_view literal) {
+    if (wait_text(marker)) enter(literal);
+}
+
 bool ProgramRun::expect(const std::string& step, std::string_view marker, const std::string& about) {
     if (failed_) return false;
     const std::string path = golden_directory() + "/" + session_ + "/" + step + ".screen";
 
-    auto [seen, found] = pane_.wait_for([&](const CapturedScreen& s) { return s.contains(marker); });
-    if (!found) {
-        failed_ = true;
-        ADD_FAILURE() << "step " << step << ": \"" << marker << "\" never appeared; the screen was:\n"
-                      << describe_screen(seen);
+    if (!wait_text(marker)) {
+        ADD_FAILURE() << "at step " << step;
         return false;
     }
 
@@ -115,11 +134,5 @@ void ProgramRun::expect_normal_exit() {
 
 bool ProgramRun::bell_rang() const { return pane_.bell_flag(); }
 
-std::string ProgramRun::read_file(const std::string& name) const {
-    std::ifstream in(directory_ + "/" + name, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 }  // namespace zelvaronic::e2e

@@ -17,6 +17,20 @@ std::string program_path();
 std::string golden_directory();
 std::string shell_quote(std::string_view text);
 
+// A private directory for one test's files, removed afterwards.
+class ScratchDirectory {
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    const std::string& path() const { return path_; }
+    std::string read_file(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
 class ProgramRun {
 public:
     // `invocation` is the shell text that starts the program; "{program}" in
@@ -31,6 +45,11 @@ public:
     // Types the text and presses Enter, as at a number prompt.
     void enter(std::string_view literal);
 
+    // Waits until `marker` is on the screen (no fixture); false after a timeout.
+    bool wait_text(std::string_view marker);
+    // Waits for `marker`, then types the answer and Enter.
+    void answer(std::string_view marker, std::string_view literal);
+
     // Waits until `marker` is on the screen, then until the screen equals the
     // fixture golden/<session>/<step>.screen. A difference is reported once;
     // the steps after a failed one are skipped. `about` heads a new fixture.
@@ -43,12 +62,11 @@ public:
     bool bell_rang() const;
     const TmuxPane& pane() const { return pane_; }
     // A file the invocation wrote in the run's working directory.
-    std::string read_file(const std::string& name) const;
-    const std::string& directory() const { return directory_; }
+    std::string read_file(const std::string& name) const { return directory_.read_file(name); }
 
 private:
     std::string session_;
-    std::string directory_;
+    ScratchDirectory directory_;
     TmuxPane pane_;
     bool failed_ = false;
 };

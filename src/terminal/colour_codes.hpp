@@ -1,0 +1,19 @@
+#pragma once
+// The SGR parameters that show a cell attribute: the 16 PC colours as
+// foreground, 8 as background, and the blink bit.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zelvaronic {
+
+// How many colours the drawing terminal takes.
+enum class ColourDepth { Ansi16, TrueColour };
+
+// The escape sequence that changes the terminal's colours from `from` to `to`,
+// naming only what differs; empty when nothing does. With `from` unknown it
+// resets first and sets everything.
+std::string colour_change(std::optional<std::uint8_t> from, std::uint8_t to, ColourDepth depth);
+
+}  // namespace zelvaronic

@@ -421,6 +421,17 @@ def main():
     # Student 40, counter flow: equal differences.
     equal, _ = design(table, 40, 2, 5, "0.5")
     out.append(block("kStudent40CounterFlow", {"LMTD": equal["LMTD"]}))
+    # A flow and velocity whose tube quotient lies just below 9, closer than a
+    # single can tell: the count is 8, not the 9 of the rounded quotient.
+    case = design_case(45)
+    case["Mc"] = F(22501)
+    cold, hot = lookup(table, F(65, 2), F(115, 2))
+    v_c = single(F(D("0.53149724")))
+    d_out, d_in = from_bits(TUBES[5][1]), from_bits(TUBES[5][2])
+    q = mul(div(single(div(case["Mc"], 3600)), mul(mul(mul(power(d_in, 2), cold["rho"]), v_c), PI)), 4)
+    assert q < 9 and single(q) == 9
+    near = size(case, cold, hot, counter["LMTD"], d_out, d_in, v_c)
+    out.append(block("kTubeCountJustBelowNine", {"Mc": case["Mc"], "v_c": v_c, "N_tubes": near["N_tubes"]}))
     # Areas whose one-pass ratio is exactly 6 and exactly 3.
     out.append(block("kAreaAtRatio", {"six": ratio_at_bound(6), "three": ratio_at_bound(3)}))
     out += ["", "}  // namespace zelvaronic::testing", ""]

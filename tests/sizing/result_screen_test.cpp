@@ -16,42 +16,6 @@ struct ResultRun {
     ProgramState state = student_45_state();
 };
 
-std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-// Rows 2 to 22 as the reference values make them.
-std::vector<std::string> expected_rows(Expected v, std::string_view flow_label, std::string_view tube_label) {
-    auto line = [&](std::string_view label, const char* name, std::string_view unit = "") {
-        return trimmed(std::string(label) + item_of(v, name) + std::string(unit));
-    };
-    return {
-        padded(flow_label, 42) + "Q=" + item_of(v, "Q") + "kcal/h",
-        std::string(80, '='),
-        "Boru........................:  " + std::string(tube_label) + "     d_dış=" + item_of(v, "d_out") + "m   d_iç=" +
-            item_of(v, "d_in") + "m",
-        line("T(logaritmik):..............: ", "LMTD", "°C"),
-        padded("Soğuk suyun akış hızı.......: " + item_of(v, "v_c") + "m/sn", 56) + "Mc=" + item_of(v, "Mc") + "kg/h",
-        padded("Boru sayısı.................: " + item_of(v, "N_tubes") + "Adet", 56) + "Mh=" + item_of(v, "Mh") + "kg/h",
-        line("Soğuk su için Re sayısı.....: ", "Re_c"),
-        line("Soğuk su için Nu sayısı.....: ", "Nu_c"),
-        line("α iç........................: ", "alpha_in", "kcal/m2h°C"),
-        "",
-        line("Ayna çapı...................: ", "D_shell", "m"),
-        line("Kesit alanı.................: ", "A_flow", "m2"),
-        line("Islak çevre.................: ", "P_wet", "m"),
-        line("Hidrolik çap................: ", "D_h", "m"),
-        line("Sıcak suyun akış hızı.......: ", "v_h", "m/sn"),
-        line("Sıcak su için Re sayısı.....: ", "Re_h"),
-        line("Sıcak su için Nu sayısı.....: ", "Nu_h"),
-        line("α dış.......................: ", "alpha_out", "kcal/m2h°C"),
-        line("K...........................: ", "K", "kcal/m2h°C"),
-        line("Isıtma alanı (A)............: ", "A", "m2"),
-        line("Eşanjör boyu (tek geçiş)....: ", "L_single", "m"),
-    };
-}
-
 constexpr const char* kFooterTop = " Sonuç uygun değilse `akış yönü-boru tipi-hız' değerlerini değiştirmek için";
 constexpr const char* kFooterBottom = " ENTER tuşuna, geçiş sayısının yorumu için diğer herhangi bir tuşa basınız...";
 

@@ -9,10 +9,6 @@
 namespace zelvaronic::testing {
 namespace {
 
-constexpr const char* kSizingNames[] = {"pi_value", "t_wall", "Q",     "Mh",   "Mc_s",      "N_tubes", "Re_c",
-                                        "Nu_c",     "alpha_in", "D_shell", "A_flow", "P_wet", "D_h",     "v_h",
-                                        "Re_h",     "Nu_h",   "alpha_out", "K",    "A",         "L_single"};
-
 struct SizingRun {
     SizingRun() {
         console.screen.set_view_rows(2, 25);
@@ -22,19 +18,6 @@ struct SizingRun {
     Console console{terminal};
     ProgramState state = student_45_state();
 };
-
-std::uint32_t bits_of(const SizingResult& r, std::string_view name) {
-    const std::pair<const char*, float> members[] = {
-        {"v_c", r.v_c},       {"pi_value", r.pi_value}, {"t_wall", r.t_wall},       {"Q", r.Q},
-        {"Mh", r.Mh},         {"Mc_s", r.Mc_s},         {"N_tubes", r.N_tubes},     {"Re_c", r.Re_c},
-        {"Nu_c", r.Nu_c},     {"alpha_in", r.alpha_in}, {"D_shell", r.D_shell},     {"A_flow", r.A_flow},
-        {"P_wet", r.P_wet},   {"D_h", r.D_h},           {"v_h", r.v_h},             {"Re_h", r.Re_h},
-        {"Nu_h", r.Nu_h},     {"alpha_out", r.alpha_out}, {"K", r.K},              {"A", r.A},
-        {"L_single", r.L_single}};
-    for (auto [member, value] : members)
-        if (name == member) return std::bit_cast<std::uint32_t>(value);
-    throw std::logic_error("no member " + std::string(name));
-}
 
 TEST(SinglePass, VelocityIsAskedBelowABlankRow) {
     SizingRun run;

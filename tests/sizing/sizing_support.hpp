@@ -70,6 +70,62 @@ inline std::string padded(std::string_view utf8, std::size_t width) {
     return cp857_to_utf8(cells);
 }
 
+// A text as row_utf8 shows a row: trailing blanks removed.
+inline std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// Rows 2 to 22 as the reference values make them.
+inline std::vector<std::string> expected_rows(Expected v, std::string_view flow_label, std::string_view tube_label) {
+    auto line = [&](std::string_view label, const char* name, std::string_view unit = "") {
+        return trimmed(std::string(label) + item_of(v, name) + std::string(unit));
+    };
+    return {
+        padded(flow_label, 42) + "Q=" + item_of(v, "Q") + "kcal/h",
+        std::string(80, '='),
+        "Boru........................:  " + std::string(tube_label) + "     d_dış=" + item_of(v, "d_out") + "m   d_iç=" +
+            item_of(v, "d_in") + "m",
+        line("T(logaritmik):..............: ", "LMTD", "°C"),
+        padded("Soğuk suyun akış hızı.......: " + item_of(v, "v_c") + "m/sn", 56) + "Mc=" + item_of(v, "Mc") + "kg/h",
+        padded("Boru sayısı.................: " + item_of(v, "N_tubes") + "Adet", 56) + "Mh=" + item_of(v, "Mh") + "kg/h",
+        line("Soğuk su için Re sayısı.....: ", "Re_c"),
+        line("Soğuk su için Nu sayısı.....: ", "Nu_c"),
+        line("α iç........................: ", "alpha_in", "kcal/m2h°C"),
+        "",
+        line("Ayna çapı...................: ", "D_shell", "m"),
+        line("Kesit alanı.................: ", "A_flow", "m2"),
+        line("Islak çevre.................: ", "P_wet", "m"),
+        line("Hidrolik çap................: ", "D_h", "m"),
+        line("Sıcak suyun akış hızı.......: ", "v_h", "m/sn"),
+        line("Sıcak su için Re sayısı.....: ", "Re_h"),
+        line("Sıcak su için Nu sayısı.....: ", "Nu_h"),
+        line("α dış.......................: ", "alpha_out", "kcal/m2h°C"),
+        line("K...........................: ", "K", "kcal/m2h°C"),
+        line("Isıtma alanı (A)............: ", "A", "m2"),
+        line("Eşanjör boyu (tek geçiş)....: ", "L_single", "m"),
+    };
+}
+
+// The members the single-pass sizing computes.
+inline constexpr const char* kSizingNames[] = {
+    "pi_value", "t_wall", "Q",   "Mh",  "Mc_s", "N_tubes", "Re_c",      "Nu_c", "alpha_in", "D_shell",
+    "A_flow",   "P_wet",  "D_h", "v_h", "Re_h", "Nu_h",    "alpha_out", "K",    "A",        "L_single"};
+
+// The stored bits of a sizing result by its name.
+inline std::uint32_t bits_of(const SizingResult& r, std::string_view name) {
+    const std::pair<const char*, float> members[] = {
+        {"v_c", r.v_c},       {"pi_value", r.pi_value}, {"t_wall", r.t_wall},       {"Q", r.Q},
+        {"Mh", r.Mh},         {"Mc_s", r.Mc_s},         {"N_tubes", r.N_tubes},     {"Re_c", r.Re_c},
+        {"Nu_c", r.Nu_c},     {"alpha_in", r.alpha_in}, {"D_shell", r.D_shell},     {"A_flow", r.A_flow},
+        {"P_wet", r.P_wet},   {"D_h", r.D_h},           {"v_h", r.v_h},             {"Re_h", r.Re_h},
+        {"Nu_h", r.Nu_h},     {"alpha_out", r.alpha_out}, {"K", r.K},              {"A", r.A},
+        {"L_single", r.L_single}};
+    for (auto [member, value] : members)
+        if (name == member) return std::bit_cast<std::uint32_t>(value);
+    throw std::logic_error("no member " + std::string(name));
+}
+
 // A memory terminal that keeps every frame, so that a test can read a screen
 // the session has already left.
 class RecordingTerminal : public MemoryTerminal {

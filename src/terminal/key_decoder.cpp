@@ -141,12 +141,12 @@ private:
         // rxvt ends its shifted keys with '$', which is otherwise an
         // intermediate byte.
         while (i < size() && byte(i) >= 0x20 && byte(i) <= 0x2F && byte(i) != '$') ++i;
-        if (i - at > kLongestSequence) return dropped(i - at);
-        if (i >= size()) return complete_ ? dropped(size() - at) : incomplete();
+        if (i >= size()) return complete_ || i - at > kLongestSequence ? dropped(size() - at) : incomplete();
         const unsigned char final_byte = byte(i);
         if (final_byte != '$' && (final_byte < 0x40 || final_byte > 0x7E)) return dropped(i - at);
         const std::size_t length = i - at + 1;
-        if (parameters_end != i) return dropped(length);  // intermediates: no key of ours
+        // Intermediates, or too long to be a key: dropped with their final byte.
+        if (parameters_end != i || length > kLongestSequence) return dropped(length);
         const auto numbers = numbers_of(bytes_.substr(parameters_start, parameters_end - parameters_start));
         if (!numbers) return dropped(length);
         return csi_key(length, *numbers, static_cast<char>(final_byte));

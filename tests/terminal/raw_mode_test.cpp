@@ -1,0 +1,93 @@
+#include "terminal/raw_mode.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <pty.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace zelvaronic {
+namespace {
+
+// A pseudo-terminal in its default (cooked) modes.
+struct Pty {
+    Pty() {
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) master = slave = -1;
+        if (master >= 0) ::fcntl(master, F_SETFL, O_NONBLOCK);
+    }
+    ~Pty() {
+        if (master >= 0) ::close(master);
+        if (slave >= 0) ::close(slave);
+    }
+    termios modes() const {
+        termios now{};
+        ::tcgetattr(slave, &now);
+        return now;
+    }
+    std::string output() const {
+        std::string text;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+        return text;
+    }
+    int master = -1;
+    int slave = -1;
+};
+
+bool same_modes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+TEST(RawMode, KeysArriveUntranslatedAndTheRestoreIsIdempotent) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0) << "no pseudo-terminal";
+    const termios before = pty.modes();
+
+    ASSERT_TRUE(enter_raw_mode(pty.slave));
+    const termios raw = pty.modes();
+    EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(raw.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR), 0u);
+    // Ctrl+C, Ctrl+S, Ctrl+Z and Enter reach the program as bytes.
+    ASSERT_EQ(::write(pty.master, "\x03\x13\x1a\r", 4), 4);
+    char typed[8] = {};
+    EXPECT_EQ(::read(pty.slave, typed, sizeof typed), 4);
+    EXPECT_EQ(std::string(typed, 4), "\x03\x13\x1a\r");
+
+    set_restore_sequence(pty.slave, "\x1b[?25h");
+    restore_terminal();
+    EXPECT_TRUE(same_modes(pty.modes(), before));
+    EXPECT_EQ(pty.output(), "\x1b[?25h");
+
+    restore_terminal();  // from atexit after the normal end, say
+    EXPECT_TRUE(same_modes(pty.modes(), before));
+    EXPECT_EQ(pty.output(), "") << "the second restore writes nothing";
+}
+
+TEST(RawMode, RestoreAfterAStopPutsRawModeBackFirst) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0) << "no pseudo-terminal";
+    const termios before = pty.modes();
+    ASSERT_TRUE(enter_raw_mode(pty.slave));
+    set_restore_sequence(pty.slave, "R");
+    restore_terminal();       // before stopping
+    resume_after_stop();      // continued
+    EXPECT_EQ(pty.modes().c_lflag & ICANON, 0u);
+    restore_terminal();       // the ending
+    EXPECT_TRUE(same_modes(pty.modes(), before));
+    EXPECT_EQ(pty.output(), "RR");
+}
+
+TEST(RawMode, NotATerminalIsRefused) {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    EXPECT_FALSE(enter_raw_mode(pipe_fds[0]));
+    ::close(pipe_fds[0]);
+    ::close(pipe_fds[1]);
+}
+
+}  // namespace
+}  // namespace zelvaronic

@@ -1,0 +1,155 @@
+#include "terminal/vt_emulator.hpp"
+
+#include <array>
+#include <sstream>
+
+namespace zelvaronic::testing {
+
+namespace {
+
+constexpr std::array<int, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
+
+constexpr std::array<std::array<int, 3>, 16> kRgb = {{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+int pc_of_rgb(int r, int g, int b) {
+    for (int i = 0; i < 16; ++i)
+        if (kRgb[i] == std::array<int, 3>{r, g, b}) return i;
+    return -1;
+}
+
+std::vector<int> numbers(std::string_view parameters) {
+    std::vector<int> out;
+    std::string item;
+    std::stringstream stream{std::string(parameters)};
+    while (std::getline(stream, item, ';')) out.push_back(item.empty() ? 0 : std::stoi(item));
+    if (out.empty()) out.push_back(0);
+    return out;
+}
+
+}  // namespace
+
+VtEmulator::VtEmulator(int rows, int columns)
+    : scroll_bottom(rows), rows_(rows), columns_(columns), cells_(rows, std::vector<VtCell>(columns)) {}
+
+void VtEmulator::line_feed() {
+    if (row_ == scroll_bottom) {
+        for (int r = scroll_top; r < scroll_bottom; ++r) cells_[r - 1] = cells_[r];
+        VtCell blank;
+        blank.bg = pen_.bg;  // erased with the current background
+        cells_[scroll_bottom - 1].assign(columns_, blank);
+    } else if (row_ < rows_) {
+        ++row_;
+    }
+}
+
+// With autowrap on, the last column wraps at once, as on terminals without
+// the deferred wrap: the harshest case for the bottom-right cell.
+void VtEmulator::print(const std::string& glyph) {
+    VtCell cell = pen_;
+    cell.glyph = glyph;
+    cells_[row_ - 1][col_ - 1] = cell;
+    if (col_ < columns_) {
+        ++col_;
+    } else if (autowrap) {
+        col_ = 1;
+        line_feed();
+    }
+}
+
+void VtEmulator::sgr(std::string_view parameters) {
+    const std::vector<int> n = numbers(parameters);
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const int p = n[i];
+        if (p == 0) {
+            pen_ = VtCell{};
+        } else if (p == 5) {
+            pen_.blink = true;
+        } else if (p == 25) {
+            pen_.blink = false;
+        } else if (p >= 30 && p <= 37) {
+            pen_.fg = kPcOfAnsi[p - 30];
+        } else if (p >= 90 && p <= 97) {
+            pen_.fg = 8 + kPcOfAnsi[p - 90];
+        } else if (p >= 40 && p <= 47) {
+            pen_.bg = kPcOfAnsi[p - 40];
+        } else if ((p == 38 || p == 48) && i + 4 < n.size() && n[i + 1] == 2) {
+            const int colour = pc_of_rgb(n[i + 2], n[i + 3], n[i + 4]);
+            if (colour < 0) errors.push_back("rgb not in the palette");
+            (p == 38 ? pen_.fg : pen_.bg) = colour;
+            i += 4;
+        } else {
+            errors.push_back("SGR " + std::to_string(p));
+        }
+    }
+}
+
+void VtEmulator::csi(std::string_view parameters, char final_byte) {
+    const std::string text(parameters);
+    if (final_byte == 'H') {
+        const std::vector<int> n = numbers(parameters);
+        row_ = std::max(1, n[0]);
+        col_ = n.size() > 1 ? std::max(1, n[1]) : 1;
+        if (row_ > rows_ || col_ > columns_) errors.push_back("cursor outside: " + text);
+    } else if (final_byte == 'm') {
+        sgr(parameters);
+    } else if (text == "?7" && (final_byte == 'l' || final_byte == 'h')) {
+        autowrap = final_byte == 'h';
+    } else if (text == "?25" && (final_byte == 'l' || final_byte == 'h')) {
+        cursor_visible = final_byte == 'h';
+    } else if (final_byte == 'q' && !text.empty() && text.back() == ' ') {
+        cursor_shape = std::stoi(text);
+    } else if (final_byte == 'r') {
+        const std::vector<int> n = numbers(parameters);
+        scroll_top = n[0] == 0 ? 1 : n[0];
+        scroll_bottom = n.size() > 1 && n[1] != 0 ? n[1] : rows_;
+        row_ = col_ = 1;
+    } else {
+        errors.push_back("CSI " + text + final_byte);
+    }
+}
+
+void VtEmulator::feed(std::string_view bytes) {
+    std::string data = partial_ + std::string(bytes);
+    partial_.clear();
+    std::size_t at = 0;
+    while (at < data.size()) {
+        const auto byte = static_cast<unsigned char>(data[at]);
+        if (byte == 0x1B) {
+            if (at + 1 < data.size() && data[at + 1] == '[') {
+                std::size_t end = at + 2;
+                while (end < data.size() && !(data[end] >= 0x40 && data[end] <= 0x7E)) ++end;
+                if (end >= data.size()) {
+                    partial_ = data.substr(at);
+                    return;
+                }
+                csi(std::string_view(data).substr(at + 2, end - at - 2), data[end]);
+                at = end + 1;
+            } else {
+                errors.push_back("ESC without CSI");
+                ++at;
+            }
+        } else if (byte == '\r') {
+            col_ = 1;
+            ++at;
+        } else if (byte == '\n') {
+            line_feed();
+            ++at;
+        } else if (byte == 7) {
+            ++at;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            errors.push_back("control byte " + std::to_string(byte));
+            ++at;
+        } else {
+            const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            print(data.substr(at, length));
+            at += length;
+        }
+    }
+}
+
+}  // namespace zelvaronic::testing

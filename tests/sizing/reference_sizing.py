@@ -415,6 +415,12 @@ def main():
     out.append(block("kParallelFlowTube3", parallel))
     found = search(parallel, d_out)
     out.append(block("kParallelFlowTube3Passes", found) if found else "// parallel flow: no pass count fits")
+    # Student 45, counter flow, 1 1/2 inch at 0.02 m/s: so many tubes that no
+    # pass count from 1 to 100 brings L/D between 3 and 6.
+    slow, d_out = design(table, 45, 2, 5, "0.02")
+    assert search(slow, d_out) is None
+    out.append(block("kNoPassFits", {"v_c": slow["v_c"], "LD_one_pass": passes(slow, d_out, 1)["LD"],
+                                      "LD_two_passes": passes(slow, d_out, 2)["LD"]}))
     # Student 45, counter flow, 2 1/2 inch: the row of the tube is 80 characters.
     wide, _ = design(table, 45, 2, 7, "0.5")
     out.append(block("kCounterFlowTube7", wide))

@@ -90,6 +90,24 @@ TEST(Session, Student40CounterFlowIsAnOrdinaryExercise) {
     EXPECT_EQ(row_utf8(terminal.screen(), 23), "Thanks for using Zelvaronic!");
 }
 
+// At 0.02 m/s no pass count fits (the reference finds L/D above 6 at one
+// pass and below 3 at two); the student is told, and the session goes on.
+TEST(Session, NoFittingPassCountLeadsBackToTheStudentNumber) {
+    RecordingTerminal terminal;
+    ProgramState state;
+    terminal.type(kStudent45).type("2\r5\r0.02\r").type("x").type("k").type("0\r");
+    run_session(terminal, state);
+    EXPECT_GT(value_of(kNoPassFits, "LD_one_pass"), 6.0f);
+    EXPECT_LT(value_of(kNoPassFits, "LD_two_passes"), 3.0f);
+    const Screen& told = terminal.last_frame_with(2, "Unknown error, please report!");
+    EXPECT_EQ(row_utf8(told, 3), "Devam etmek için bir tuşa basınız...");
+    const Screen& again = terminal.last_frame_with(2, "Okul numaranız");
+    for (int row = 3; row <= 25; ++row) EXPECT_EQ(row_utf8(again, row), "") << "row " << row;
+    EXPECT_EQ(row_utf8(terminal.screen(), 23), "Thanks for using Zelvaronic!");
+    EXPECT_EQ(terminal.output, "");
+    EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
 struct FaultEnding {
     const char* name;
     std::string_view keys;

@@ -65,6 +65,12 @@ bool is_whole(long double x) { return std::floor(x) == x; }
 
 }  // namespace
 
+void set_arithmetic_environment() {
+    // Precision control 11 (64 bits), rounding control 00 (nearest), masks 3F.
+    const std::uint16_t control_word = 0x037F;
+    asm volatile("fldcw %0" : : "m"(control_word));
+}
+
 extended operator+(extended a, extended b) { return extended::of(a.value() + b.value()); }
 extended operator-(extended a, extended b) { return extended::of(a.value() - b.value()); }
 extended operator*(extended a, extended b) { return extended::of(a.value() * b.value()); }

@@ -82,6 +82,11 @@ private:
     long double value_;
 };
 
+// Puts the x87 unit in the state every computation assumes: full 64-bit
+// precision, rounding to nearest even, every exception masked (faults are
+// detected by the operations themselves). Called once at start-up.
+void set_arithmetic_environment();
+
 // Rounds to the nearest single; faults with Overflow beyond the single range.
 float store_single(extended x);
 

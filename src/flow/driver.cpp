@@ -66,6 +66,7 @@ void drive(Console& console, ProgramState& state) {
 }
 
 int run(TerminalPort& port) {
+    set_arithmetic_environment();
     Console console(port);
     ProgramState state;
     try {

@@ -31,6 +31,8 @@ struct EndingCase {
     std::function<void(ProgramRun&)> keys;
 };
 
+void PrintTo(const EndingCase& ending, std::ostream* out) { *out << ending.session; }
+
 class Ending : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(Ending, ShowsItsReportWaitsForAKeyAndLeavesTheTerminalAsItWas) {
@@ -39,8 +41,10 @@ TEST_P(Ending, ShowsItsReportWaitsForAKeyAndLeavesTheTerminalAsItWas) {
     ending.keys(run);
     ASSERT_TRUE(run.wait_text(ending.marker));
     run.expect("01-report", kExitPrompt, ending.about);
+    // Keys typed during the prompt's pause are dropped: press once it waits.
+    run.wait_until_reading_keys();
     run.type("q");
-    ASSERT_EQ(run.pane().wait_for_exit(), 0);
+    ASSERT_EQ(run.wait_for_end(), 0);
     run.expect("02-after-the-key", kExitPrompt, "After the key: the screen stays as it was, the run is over.");
     run.expect_normal_exit();
 }
@@ -48,10 +52,13 @@ TEST_P(Ending, ShowsItsReportWaitsForAKeyAndLeavesTheTerminalAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, Ending,
     ::testing::Values(
-        EndingCase{"fault-overflow", "Student 40, counter flow: equal differences, 0 / 0, the report says Overflow.",
+        EndingCase{"fault-overflow",
+                   "Student 45, tube 9 at 5 m/s: no whole tube, the shell-side area is 0 / 0, the report says Overflow.",
                    "Overflow in module ZELVA", [](ProgramRun& run) {
-                       to_flow_menu(run, "40");
+                       to_flow_menu(run, "45");
                        run.enter("2");
+                       run.answer(kTubeMenu, "9");
+                       run.answer(kVelocityPrompt, "5");
                    }},
         EndingCase{"fault-illegal-function-call",
                    "Student 30, parallel flow: the logarithm of a negative ratio, Illegal function call.",
@@ -59,17 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                        to_flow_menu(run, "30");
                        run.enter("1");
                    }},
-        EndingCase{"fault-division-by-zero", "Student 45, a typed pass count of 0: Division by zero.",
+        EndingCase{"fault-division-by-zero",
+                   "Student 45, tube 2.5 on the first design: no tube yet, the tube count divides by zero.",
                    "Division by zero in module ZELVA", [](ProgramRun& run) {
                        to_flow_menu(run, "45");
                        run.enter("2");
-                       run.answer(kTubeMenu, "5");
+                       run.answer(kTubeMenu, "2.5");
                        run.answer(kVelocityPrompt, "0.5");
-                       run.wait_text(kResultScreen);
-                       run.type(" ");
-                       run.wait_text(kPassScreen);
-                       run.press("Enter");
-                       run.answer(kPassCountPrompt, "0");
                    }},
         EndingCase{"break", "Ctrl+C after typing 4 at the student-number prompt: *Break* after the 4.", kBreak,
                    [](ProgramRun& run) {

@@ -1,13 +1,18 @@
 #include "program_run.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "golden_screen.hpp"
+#include "process_probe.hpp"
 
 #ifndef ZELVARONIC_BINARY
 #error "ZELVARONIC_BINARY must name the program under test"
@@ -20,14 +25,16 @@ namespace zelvaronic::e2e {
 
 namespace {
 
-// The wrapper: modes before, the program, modes after, and the program's
-// exit status as the pane's own.
+// The wrapper: modes before, the program, modes after, the program's exit
+// status. Then it holds the pane open, so the screen and the cursor the
+// program left can still be read (tmux hides the cursor of a pane whose
+// command has ended); killing the server ends it.
 std::string wrapper_command(const std::string& directory, std::string invocation) {
     const std::string placeholder = "{program}";
     for (auto at = invocation.find(placeholder); at != std::string::npos; at = invocation.find(placeholder))
         invocation.replace(at, placeholder.size(), shell_quote(program_path()));
     return "cd " + shell_quote(directory) + " && stty -g > modes.before && " + invocation +
-           "\nstatus=$?; stty -g > modes.after; exit $status";
+           "\nstatus=$?; stty -g > modes.after; echo $status > status; exec sleep 60";
 }
 
 std::string describe_screen(const CapturedScreen& screen) { return format_screen(screen); }
@@ -63,7 +70,31 @@ std::string ScratchDirectory::read_file(const std::string& name) const {
 ProgramRun::ProgramRun(std::string session, std::string invocation)
     : session_(std::move(session)), pane_(wrapper_command(directory_.path(), std::move(invocation))) {}
 
-ProgramRun::~ProgramRun() = default;
+bool ProgramRun::wait_until_reading_keys() {
+    if (failed_) return false;
+    const pid_t pane = pane_.pane_pid();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (;;) {
+        const pid_t program = find_descendant_running(pane, program_path());
+        if (program > 0 && blocked_waiting_for_input(program)) return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "the program never waited for a key";
+            failed_ = true;
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+int ProgramRun::wait_for_end(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const std::string status = directory_.read_file("status");
+        if (!status.empty() && status.back() == '\n') return std::stoi(status);
+        if (std::chrono::steady_clock::now() >= deadline) return -1;
+        std::this_thread::sleep_for(20ms);
+    }
+}
 
 void ProgramRun::enter(std::string_view literal) {
     if (!literal.empty()) pane_.type(literal);
@@ -124,8 +155,7 @@ bool ProgramRun::expect(const std::string& step, std::string_view marker, const 
 
 void ProgramRun::expect_normal_exit() {
     if (failed_) return;
-    const int status = pane_.wait_for_exit();
-    EXPECT_EQ(status, 0) << "exit status (-1: the program did not end)";
+    EXPECT_EQ(wait_for_end(), 0) << "exit status of the program (-1: it did not end)";
     const std::string before = read_file("modes.before");
     const std::string after = read_file("modes.after");
     EXPECT_FALSE(before.empty()) << "the wrapper recorded no terminal modes";
@@ -133,6 +163,5 @@ void ProgramRun::expect_normal_exit() {
 }
 
 bool ProgramRun::bell_rang() const { return pane_.bell_flag(); }
-
 
 }  // namespace zelvaronic::e2e

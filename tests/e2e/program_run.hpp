@@ -36,7 +36,6 @@ public:
     // `invocation` is the shell text that starts the program; "{program}" in
     // it stands for the program's path (for pipes and redirections).
     explicit ProgramRun(std::string session, std::string invocation = "{program}");
-    ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
@@ -54,6 +53,13 @@ public:
     // fixture golden/<session>/<step>.screen. A difference is reported once;
     // the steps after a failed one are skipped. `about` heads a new fixture.
     bool expect(const std::string& step, std::string_view marker, const std::string& about);
+
+    // Waits until the program is blocked reading the keyboard; false after a timeout.
+    bool wait_until_reading_keys();
+
+    // The program's exit status once it has ended; -1 on timeout. The pane
+    // stays open with the screen the program left.
+    int wait_for_end(std::chrono::milliseconds timeout = 5s);
 
     // Waits for the program to end; checks exit status 0 and that the
     // terminal modes are as before the run.

@@ -27,6 +27,8 @@ struct PipedCase {
     const char* message;   // the fault report expected in the file; empty: no report
 };
 
+void PrintTo(const PipedCase& piped, std::ostream* out) { *out << piped.name; }
+
 class PipedWithoutTerminal : public ::testing::TestWithParam<PipedCase> {};
 
 TEST_P(PipedWithoutTerminal, FileHoldsExactlyTheReport) {
@@ -52,15 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, PipedWithoutTerminal,
     ::testing::Values(PipedCase{"EmptyInput", "", "Input past end of file"},
                       PipedCase{"InputEndsInsideAnEntry", "4", "Input past end of file"},
-                      PipedCase{"Overflow", "40\r  2\r", "Overflow"},
+                      PipedCase{"Overflow", "45\r  2\r9\r5\r", "Overflow"},
                       PipedCase{"StudentZero", "0\r", ""},
                       PipedCase{"InputEndsAtAKeyWait", "45\r", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PipedInTerminal, ScreenShowsTheRunAndTheFileHoldsTheReport) {
-    ProgramRun run("piped", "printf '40\\r  2\\r' | {program} > out");
-    run.expect("01-after-the-fault", kFlowMenu,
-               "Student 40 and counter flow piped in: the screen up to the flow menu; the report went to the file.");
+    ProgramRun run("piped", "printf '45\\r  2\\r9\\r5\\r' | {program} > out");
+    run.expect("01-after-the-fault", kVelocityPrompt,
+               "Student 45, counter flow, tube 9 at 5 m/s piped in: the screen up to the velocity; the report went to the file.");
     run.expect_normal_exit();
     const std::string written = run.read_file("out");
     EXPECT_TRUE(std::regex_match(written, std::regex(report_pattern("Overflow"))))

@@ -26,11 +26,9 @@ std::string unique_socket() {
 }  // namespace
 
 TmuxPane::TmuxPane(const std::string& shell_command) : socket_(unique_socket()) {
-    // remain-on-exit keeps the pane and its exit status; the empty format keeps
-    // tmux from writing (and scrolling in) its own "Pane is dead" line.
-    tmux({"start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";", "set-option", "-g",
-          "remain-on-exit-format", "", ";", "set-option", "-g", "status", "off", ";", "new-session", "-d", "-x",
-          "80", "-y", "25", "sh", "-c", shell_command});
+    // No status line, so the pane is the whole 80 x 25 window.
+    tmux({"start-server", ";", "set-option", "-g", "status", "off", ";", "new-session", "-d", "-x", "80", "-y", "25",
+          "sh", "-c", shell_command});
 }
 
 TmuxPane::~TmuxPane() { tmux({"kill-server"}); }
@@ -72,18 +70,8 @@ std::pair<CapturedScreen, bool> TmuxPane::wait_for(const std::function<bool(cons
     }
 }
 
-bool TmuxPane::dead() const { return tmux({"display-message", "-p", "#{pane_dead}"}) == "1\n"; }
+int TmuxPane::pane_pid() const { return std::stoi("0" + tmux({"display-message", "-p", "#{pane_pid}"})); }
 
 bool TmuxPane::bell_flag() const { return tmux({"display-message", "-p", "#{window_bell_flag}"}) == "1\n"; }
-
-int TmuxPane::wait_for_exit(std::chrono::milliseconds timeout) const {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        const std::string state = tmux({"display-message", "-p", "#{pane_dead} #{pane_dead_status}"});
-        if (state.rfind("1 ", 0) == 0) return std::stoi(state.substr(2));
-        if (std::chrono::steady_clock::now() >= deadline) return -1;
-        std::this_thread::sleep_for(kPollInterval);
-    }
-}
 
 }  // namespace zelvaronic::e2e

@@ -16,8 +16,7 @@ using namespace std::chrono_literals;
 
 class TmuxPane {
 public:
-    // Runs `sh -c shell_command` in the pane; the pane stays after the command
-    // ends, so its exit status and last screen can still be read.
+    // Runs `sh -c shell_command` in the pane.
     explicit TmuxPane(const std::string& shell_command);
     ~TmuxPane();
     TmuxPane(const TmuxPane&) = delete;
@@ -33,11 +32,9 @@ public:
     std::pair<CapturedScreen, bool> wait_for(const std::function<bool(const CapturedScreen&)>& done,
                                              std::chrono::milliseconds timeout = 5s) const;
 
-    bool dead() const;
+    int pane_pid() const;  // the process started in the pane
     // Whether the terminal bell has rung since the start.
     bool bell_flag() const;
-    // Waits for the command to end; its exit status, or -1 on timeout.
-    int wait_for_exit(std::chrono::milliseconds timeout = 5s) const;
 
 private:
     std::string tmux(const std::vector<std::string>& arguments) const;

@@ -1,0 +1,70 @@
+#include "process_probe.hpp"
+
+#include <sys/syscall.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace zelvaronic::e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The parent of every process, from the fourth field of /proc/<pid>/stat
+// (after the command name in parentheses, which may itself hold blanks).
+std::map<pid_t, pid_t> parents() {
+    std::map<pid_t, pid_t> parent_of;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (rest >> state >> parent) parent_of[std::stoi(name)] = parent;
+    }
+    return parent_of;
+}
+
+bool descends_from(pid_t pid, pid_t ancestor, const std::map<pid_t, pid_t>& parent_of) {
+    for (int hops = 0; hops < 64 && pid > 1; ++hops) {
+        const auto up = parent_of.find(pid);
+        if (up == parent_of.end()) return false;
+        pid = up->second;
+        if (pid == ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+pid_t find_descendant_running(pid_t ancestor, const std::string& path) {
+    std::error_code error;
+    const fs::path wanted = fs::canonical(path, error);
+    const auto parent_of = parents();
+    for (const auto& [pid, parent] : parent_of) {
+        if (!descends_from(pid, ancestor, parent_of)) continue;
+        const fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+        if (!error && exe == wanted) return pid;
+    }
+    return -1;
+}
+
+bool blocked_waiting_for_input(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    if (!(in >> number)) return false;  // "running", or the process is gone
+    for (long waiting : {long(SYS_read), long(SYS_poll), long(SYS_ppoll), long(SYS_select), long(SYS_pselect6)})
+        if (number == waiting) return true;
+    return false;
+}
+
+}  // namespace zelvaronic::e2e

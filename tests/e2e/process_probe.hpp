@@ -1,0 +1,18 @@
+#pragma once
+// What a running process is doing, read from /proc: used to press a key only
+// once the program really waits for one (the exit prompt drops keys typed
+// during its pause, and nothing on the screen shows when the pause is over).
+
+#include <string>
+#include <sys/types.h>
+
+namespace zelvaronic::e2e {
+
+// The first descendant of `ancestor` running the executable `path`; -1 if none.
+pid_t find_descendant_running(pid_t ancestor, const std::string& path);
+
+// Whether the process is blocked in a system call that waits for input
+// (read, poll, select and their variants).
+bool blocked_waiting_for_input(pid_t pid);
+
+}  // namespace zelvaronic::e2e

@@ -13,20 +13,10 @@ namespace zelvaronic {
 namespace {
 
 using testing::MemoryTerminal;
+using testing::row_of;
 using testing::row_utf8;
 
 const std::string kPrompt = "Okul numaranız (Son iki rakam, 0 => DOS'a çıkış): ";
-
-// A screen row as UTF-8, built from texts placed at their columns.
-std::string row_of(std::initializer_list<std::pair<int, std::string_view>> pieces) {
-    std::string row(kScreenColumns, ' ');
-    for (const auto& [col, text] : pieces) {
-        const std::string bytes = utf8_to_cp857(text);
-        row.replace(col - 1, bytes.size(), bytes);
-    }
-    row.erase(row.find_last_not_of(' ') + 1);
-    return cp857_to_utf8(row);
-}
 
 // Runs the program until the script runs out; the terminal then shows the
 // screen the program was waiting on.

@@ -14,18 +14,8 @@ namespace zelvaronic {
 namespace {
 
 using testing::MemoryTerminal;
+using testing::row_of;
 using testing::row_utf8;
-
-// A screen row as UTF-8, built from texts placed at their columns.
-std::string row_of(std::initializer_list<std::pair<int, std::string_view>> pieces) {
-    std::string row(kScreenColumns, ' ');
-    for (const auto& [col, text] : pieces) {
-        const std::string bytes = utf8_to_cp857(text);
-        row.replace(col - 1, bytes.size(), bytes);
-    }
-    row.erase(row.find_last_not_of(' ') + 1);
-    return cp857_to_utf8(row);
-}
 
 class PropertyScreen : public ::testing::Test {
 protected:

@@ -60,4 +60,14 @@ std::string row_utf8(const Screen& screen, int row) {
     return cp857_to_utf8(text);
 }
 
+std::string row_of(std::initializer_list<std::pair<int, std::string_view>> pieces) {
+    std::string row(kScreenColumns, ' ');
+    for (const auto& [col, text] : pieces) {
+        const std::string bytes = utf8_to_cp857(text);
+        row.replace(col - 1, bytes.size(), bytes);
+    }
+    row.erase(row.find_last_not_of(' ') + 1);
+    return cp857_to_utf8(row);
+}
+
 }  // namespace zelvaronic::testing

@@ -4,9 +4,11 @@
 // and recorded.
 
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/screen.hpp"
 #include "console/terminal_port.hpp"
@@ -54,5 +56,8 @@ private:
 
 // A row of the screen as UTF-8, trailing blanks removed.
 std::string row_utf8(const Screen& screen, int row);
+
+// The row_utf8 form of a row holding these UTF-8 texts at these columns.
+std::string row_of(std::initializer_list<std::pair<int, std::string_view>> pieces);
 
 }  // namespace zelvaronic::testing

@@ -97,6 +97,14 @@ std::optional<std::string> read_fixture(const std::string& path) {
     return body;
 }
 
+std::string read_fixture_comment(const std::string& path) {
+    std::ifstream in(path);
+    std::string comment;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == '#') comment += line.substr(line.rfind("# ", 0) == 0 ? 2 : 1) + "\n";
+    return comment;
+}
+
 void write_fixture(const std::string& path, const std::string& comment, const std::string& body) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::trunc);

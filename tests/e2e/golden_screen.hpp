@@ -15,6 +15,8 @@ std::string format_screen(const CapturedScreen& screen);
 
 // The fixture file's content without its comment lines; nothing when it does not exist.
 std::optional<std::string> read_fixture(const std::string& path);
+// The comment lines of a fixture, without their '#'; empty when there is none.
+std::string read_fixture_comment(const std::string& path);
 void write_fixture(const std::string& path, const std::string& comment, const std::string& body);
 
 // A line-by-line account of what differs, with a caret under each differing

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,7 +42,12 @@ std::string describe_screen(const CapturedScreen& screen) { return format_screen
 
 }  // namespace
 
-std::string program_path() { return ZELVARONIC_BINARY; }
+// ZELVARONIC_PROGRAM runs the sessions against another build of the program,
+// an installed one for example.
+std::string program_path() {
+    const char* other = std::getenv("ZELVARONIC_PROGRAM");
+    return other != nullptr && *other != '\0' ? other : ZELVARONIC_BINARY;
+}
 std::string golden_directory() { return ZELVARONIC_GOLDEN_DIR; }
 
 std::string shell_quote(std::string_view text) {
@@ -134,7 +140,8 @@ bool ProgramRun::expect(const std::string& step, std::string_view marker, const 
             previous = now;
             return same >= 5;
         });
-        write_fixture(path, about, previous);
+        // A session that reuses another's screens passes no text of its own.
+        write_fixture(path, about.empty() ? read_fixture_comment(path) : about, previous);
         return true;
     }
 

@@ -12,7 +12,7 @@
 
 namespace zelvaronic::e2e {
 
-// The program under test, as built.
+// The program under test: the one built here, or $ZELVARONIC_PROGRAM.
 std::string program_path();
 std::string golden_directory();
 std::string shell_quote(std::string_view text);
@@ -51,7 +51,8 @@ public:
 
     // Waits until `marker` is on the screen, then until the screen equals the
     // fixture golden/<session>/<step>.screen. A difference is reported once;
-    // the steps after a failed one are skipped. `about` heads a new fixture.
+    // the steps after a failed one are skipped. `about` heads a new fixture
+    // (empty: a fixture of another session, whose text stays).
     bool expect(const std::string& step, std::string_view marker, const std::string& about);
 
     // Waits until the program is blocked reading the keyboard; false after a timeout.

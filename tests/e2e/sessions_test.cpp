@@ -118,5 +118,23 @@ TEST(Session, UserDefinedTubeWithAZeroDiameter) {
     run.expect_normal_exit();
 }
 
+// With COLORTERM=truecolor the program draws the palette as RGB; the screens
+// must still read back as the same PC colours.
+TEST(Session, TrueColourShowsTheSamePalette) {
+    ProgramRun run("student-45", "COLORTERM=truecolor {program}");
+    run.expect("01-student-prompt", kStudentPrompt, "");
+    run.enter("45");
+    run.expect("02-data-screen", kDataScreen, "");
+    run.type(" ");
+    run.expect("03-property-screen", kPropertyScreen, "");
+    run.type(" ");
+    run.wait_text(kFlowMenu);
+    run.press("C-c");
+    run.wait_text(kExitPrompt);
+    run.wait_until_reading_keys();
+    run.type("q");
+    run.expect_normal_exit();
+}
+
 }  // namespace
 }  // namespace zelvaronic::e2e

@@ -118,6 +118,38 @@ TEST(Session, UserDefinedTubeWithAZeroDiameter) {
     run.expect_normal_exit();
 }
 
+// The editing keys as the terminal sends them (escape sequences for the
+// arrows, Home, End, Ins, Del and F1), at the student-number prompt.
+TEST(Session, LineEditingKeysInARealTerminal) {
+    ProgramRun run("line-editing");
+    run.wait_text(kStudentPrompt);
+    run.type("abc");
+    run.expect("01-typed", "çıkış): abc", "abc typed at the student-number prompt, the cursor after it.");
+    run.press("Escape");
+    run.expect("02-after-escape", kStudentPrompt, "Esc erased the whole entry.");
+    run.type("54");
+    run.press("Left");
+    run.press("Left");
+    run.press("DC");     // Del: 4
+    run.press("Home");
+    run.press("IC");     // insert mode
+    run.type("4");       // 44
+    run.press("F1");     // ignored
+    EXPECT_FALSE(run.bell_rang()) << "F1 must not ring the bell";
+    run.press("Up");     // not an editing key: the bell
+    run.press("End");
+    run.press("BSpace");
+    run.type("5");
+    run.expect("03-edited", "çıkış): 45", "54, Left, Left, Del, Home, Ins, 4, F1, Up, End, Backspace, 5 give 45.");
+    EXPECT_TRUE(run.bell_rang()) << "Up during line entry must ring the bell";
+    run.press("Home");
+    run.press("C-c");
+    run.expect("04-break", kExitPrompt, "Ctrl+C with the cursor at the start: *Break* after the whole text 45.");
+    run.wait_until_reading_keys();
+    run.type("q");
+    run.expect_normal_exit();
+}
+
 // With COLORTERM=truecolor the program draws the palette as RGB; the screens
 // must still read back as the same PC colours.
 TEST(Session, TrueColourShowsTheSamePalette) {

@@ -24,7 +24,8 @@ void put_line(Screen& screen, std::string_view label, float value) {
     screen.put_number(value, Separator::EndOfLine);
 }
 
-// A text, then two zone steps and a labelled value on the right half.
+// After an item written with a zone step: one more zone step, then the
+// labelled value, so that it starts on the right half of the row.
 void put_right(Screen& screen, std::string_view label, float value, std::string_view unit) {
     screen.put_text("", Separator::NextZone);
     put_line(screen, label, value, unit);

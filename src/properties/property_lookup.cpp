@@ -23,7 +23,7 @@ void take_grid_point(const PropertyTable& table, float T, WaterProps& props) {
 
 // w is the step over the distance of the mean above the lower point, so
 // (P[T] - P[T - s]) / w is the share of the rise between the two points.
-void interpolate(const PropertyTable& table, float T, float s, const Side& side) {
+void interpolate(const PropertyTable& table, float T, float s, Side& side) {
     const float w = evaluate({Stage::PropertyLookup, 3}, [&] { return extended(s) / (extended(side.mean) - T + s); });
     const float lower = evaluate({Stage::PropertyLookup, 4}, [&] { return extended(T) - s; });
     const std::size_t hi = index_of(T);

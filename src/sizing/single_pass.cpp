@@ -11,7 +11,7 @@ constexpr float kDefaultVelocity = 0.5f;  // m/s
 
 // The twenty lines of the sizing, each stored as a single before the next.
 // Their numbers are the fault locations.
-void size(const DesignCase& d, const WaterProps& cold, const WaterProps& hot, const FlowArrangement& flow,
+void compute_design(const DesignCase& d, const WaterProps& cold, const WaterProps& hot, const FlowArrangement& flow,
           const TubeSize& tube, SizingResult& r) {
     auto at = [](std::uint16_t line) { return FaultLocation{Stage::SinglePass, line}; };
     const float d_out = tube.d_out;
@@ -54,7 +54,7 @@ void size_single_pass(Console& console, ProgramState& state) {
     console.screen.put_text("", Separator::EndOfLine);
     r.v_c = console.read_number("Bu borulardan geçecek soğuk suyun hızı ne olsun? (m/sn) :"_cp);
     if (r.v_c == 0.0f) r.v_c = kDefaultVelocity;
-    size(state.design, state.cold, state.hot, state.flow, state.tube, r);
+    compute_design(state.design, state.cold, state.hot, state.flow, state.tube, r);
 }
 
 }  // namespace zelvaronic

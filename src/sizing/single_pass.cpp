@@ -12,7 +12,7 @@ constexpr float kDefaultVelocity = 0.5f;  // m/s
 // The twenty lines of the sizing, each stored as a single before the next.
 // Their numbers are the fault locations.
 void compute_design(const DesignCase& d, const WaterProps& cold, const WaterProps& hot, const FlowArrangement& flow,
-          const TubeSize& tube, SizingResult& r) {
+                    const TubeSize& tube, SizingResult& r) {
     auto at = [](std::uint16_t line) { return FaultLocation{Stage::SinglePass, line}; };
     const float d_out = tube.d_out;
     const float d_in = tube.d_in;

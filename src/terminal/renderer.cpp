@@ -83,8 +83,9 @@ void Renderer::put_cursor(std::string& out, const Screen& screen) {
     }
     const std::optional<CursorStyle> shape =
         style == CursorStyle::Restored ? std::nullopt : std::optional<CursorStyle>(style);
-    if (shape != cursor_shape_) out += shape_sequence(options_.shapes, shape);
+    if (!cursor_shape_known_ || shape != cursor_shape_) out += shape_sequence(options_.shapes, shape);
     cursor_shape_ = shape;
+    cursor_shape_known_ = true;
     if (!cursor_visible_) out += "\x1b[?25h";
     cursor_visible_ = true;
 }
@@ -136,6 +137,10 @@ std::string Renderer::redraw() {
     if (!ever_drawn_) return {};
     const Screen shown = front_;
     drawn_ = false;
+    // After a stop the restore has shown the cursor in the terminal's own
+    // shape; assume nothing about either.
+    cursor_visible_ = true;
+    cursor_shape_known_ = false;
     return frame(shown);
 }
 
@@ -179,7 +184,7 @@ std::string Renderer::restore_sequence() const {
     if (scroll_region_set_) out += "\x1b[r";  // this also homes the cursor
     out += cursor_position(cursor_row(front_), cursor_col(front_));
     out += "\x1b[0m\x1b[?7h";
-    if (cursor_shape_) out += shape_sequence(options_.shapes, std::nullopt);
+    if (cursor_shape_ || !cursor_shape_known_) out += shape_sequence(options_.shapes, std::nullopt);
     out += "\x1b[?25h";
     return out;
 }

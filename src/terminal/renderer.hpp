@@ -64,7 +64,8 @@ private:
     int at_col_ = 0;
     std::optional<std::uint8_t> colours_;
     bool cursor_visible_ = true;  // as we found it: assume shown
-    std::optional<CursorStyle> cursor_shape_;
+    std::optional<CursorStyle> cursor_shape_;  // nullopt: the terminal's own
+    bool cursor_shape_known_ = true;
     bool autowrap_off_ = false;
 };
 

@@ -255,6 +255,37 @@ TEST(Renderer, ResizeRedrawsEverything) {
     drawn.expect_matches(screen);
 }
 
+// A stop restores the terminal (cursor shown in its own shape) and the
+// continue redraws: the cursor must then be as the screen wants it again.
+TEST(Renderer, RedrawAfterTheRestoreOfAStopSetsTheCursorAgain) {
+    struct Case {
+        CursorStyle style;
+        bool visible;
+        int shape;
+    };
+    const Case cases[] = {
+        {CursorStyle::Hidden, false, 0},
+        {CursorStyle::Overwrite, true, 4},
+        {CursorStyle::Insert, true, 2},
+    };
+    for (const Case& c : cases) {
+        Drawn drawn;
+        Screen screen = title_screen();
+        screen.set_cursor_style(c.style);
+        drawn.show(screen);
+        drawn.terminal.feed(drawn.renderer.restore_sequence());
+        drawn.terminal.feed(drawn.renderer.redraw());
+        EXPECT_EQ(drawn.terminal.cursor_visible, c.visible) << static_cast<int>(c.style);
+        EXPECT_EQ(drawn.terminal.cursor_shape, c.shape) << static_cast<int>(c.style);
+        drawn.expect_matches(screen);
+        // The next line entry shows its cursor in its own shape.
+        screen.set_cursor_style(CursorStyle::Overwrite);
+        drawn.show(screen);
+        EXPECT_TRUE(drawn.terminal.cursor_visible);
+        EXPECT_EQ(drawn.terminal.cursor_shape, 4) << static_cast<int>(c.style);
+    }
+}
+
 TEST(Renderer, ASmallerTerminalGetsOnlyTheCellsThatFit) {
     RenderOptions options;
     options.rows = 20;

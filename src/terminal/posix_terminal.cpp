@@ -37,6 +37,20 @@ std::uint8_t erase_byte_of(int fd) {
     return ::tcgetattr(fd, &modes) == 0 ? modes.c_cc[VERASE] : 0x7F;
 }
 
+// A closed standard stream would be taken by the next descriptor opened (the
+// signal pipe, say), and the program would wait on that for its input; on
+// /dev/null it reads as no input and writes as nothing.
+void open_missing_standard_streams() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
 // Standard output not being a terminal, the screen goes to the controlling
 // terminal; O_NOCTTY so that opening it never makes it ours.
 int open_controlling_terminal() { return ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC); }
@@ -56,10 +70,11 @@ std::string plain_utf8(std::string_view cp857) {
 
 }  // namespace
 
-PosixTerminal::PosixTerminal()
-    : input_is_console_(::isatty(STDIN_FILENO) == 1),
-      output_is_console_(::isatty(STDOUT_FILENO) == 1),
-      decoder_(erase_byte_of(STDIN_FILENO)) {
+PosixTerminal::PosixTerminal() {
+    open_missing_standard_streams();
+    input_is_console_ = ::isatty(STDIN_FILENO) == 1;
+    output_is_console_ = ::isatty(STDOUT_FILENO) == 1;
+    decoder_ = KeyDecoder(erase_byte_of(STDIN_FILENO));
     if (output_is_console_) {
         draw_fd_ = STDOUT_FILENO;
     } else {

@@ -37,8 +37,8 @@ private:
     void read_input();
     RenderOptions render_options() const;
 
-    bool input_is_console_;
-    bool output_is_console_;
+    bool input_is_console_ = false;
+    bool output_is_console_ = false;
     int draw_fd_ = -1;          // where the screen goes; -1 draws nothing
     bool own_draw_fd_ = false;  // opened here (the controlling terminal)
     int signal_fd_ = -1;

@@ -22,6 +22,7 @@ void EntryEcho::follow_scrolls() {
     scrolls_seen_ = screen_.scroll_count();
 }
 
+// Every place is asked through here, so the origin is always up to date.
 EntryEcho::Place EntryEcho::place_of(std::size_t position) {
     follow_scrolls();
     const auto linear = static_cast<int>(origin_col_ - 1 + position);
@@ -40,7 +41,6 @@ void EntryEcho::redraw(std::string_view text, std::size_t from, std::size_t old_
     }
     for (std::size_t i = from; i < text.size(); ++i) screen_.put_char(static_cast<std::uint8_t>(text[i]));
     for (std::size_t i = text.size(); i < old_length; ++i) screen_.put_char(' ');
-    follow_scrolls();
 }
 
 void EntryEcho::place_cursor(std::size_t cursor, std::size_t length) {
@@ -52,7 +52,6 @@ void EntryEcho::place_cursor(std::size_t cursor, std::size_t length) {
         screen_.new_line();
         screen_.put_char(' ');
         screen_.move_cursor(screen_.row(), 1);
-        follow_scrolls();
         return;
     }
     screen_.move_cursor(at.row, at.col);

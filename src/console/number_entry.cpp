@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 #include "console/arithmetic.hpp"
@@ -57,7 +56,8 @@ std::size_t read_suffix(std::string_view text, std::size_t i, const Whole& numbe
     return i;
 }
 
-// 10^n in the 80-bit format; exact up to 10^27, rounded to nearest beyond.
+// 10^n in the 80-bit format: exact up to 10^27; beyond that every product is
+// rounded, an error far below what the rounding to a single can show.
 long double power_of_ten(long n) {
     long double result = 1.0L;
     long double factor = 10.0L;

@@ -42,7 +42,6 @@ public:
     // Writes the fault report, runs the exit prompt and ends normally.
     [[noreturn]] void end_with_fault(const RunTimeFault& fault);
 
-    TerminalPort& port() { return port_; }
 
 private:
     std::string edit_line();

@@ -2,12 +2,8 @@
 
 namespace zelvaronic {
 
-namespace {
-constexpr int kPendingWrap = kScreenColumns + 1;
-}  // namespace
-
 EntryEcho::EntryEcho(Screen& screen) : screen_(screen) {
-    if (screen_.col() == kPendingWrap) {
+    if (screen_.col() == kPendingWrapColumn) {
         screen_.new_line();
         screen_.put_char(' ');
         screen_.move_cursor(screen_.row(), 1);
@@ -48,7 +44,7 @@ void EntryEcho::place_cursor(std::size_t cursor, std::size_t length) {
     if (cursor > 0 && cursor == length && at.col == 1) {
         // The cursor would rest in the pending wrap: show it on a blank below.
         const Place before = place_of(cursor - 1);
-        screen_.move_cursor(before.row, kPendingWrap);
+        screen_.move_cursor(before.row, kPendingWrapColumn);
         screen_.new_line();
         screen_.put_char(' ');
         screen_.move_cursor(screen_.row(), 1);

@@ -7,7 +7,6 @@
 namespace zelvaronic {
 
 namespace {
-constexpr int kPendingWrap = kScreenColumns + 1;
 constexpr int kLegendField = 8;
 }  // namespace
 
@@ -38,7 +37,7 @@ void Screen::set_view_rows(int top, int bottom) {
 void Screen::put_text(std::string_view text, Separator mode) {
     const int length = static_cast<int>(text.size());
     // An item that does not fit in the rest of the row starts on the next one.
-    if (col_ > 1 && length > kPendingWrap - col_) new_line();
+    if (col_ > 1 && length > kPendingWrapColumn - col_) new_line();
     for (const char byte : text) put_char(static_cast<std::uint8_t>(byte));
     switch (mode) {
         case Separator::None: break;
@@ -64,7 +63,7 @@ void Screen::beep() {
 }
 
 void Screen::put_char(std::uint8_t character) {
-    if (col_ == kPendingWrap) new_line();
+    if (col_ == kPendingWrapColumn) new_line();
     cells_[row_ - 1][col_ - 1] = Cell{character, attribute_};
     ++col_;
 }
@@ -107,7 +106,7 @@ void Screen::write_plain(std::string_view bytes) {
             else
                 ++row_;
         } else {
-            if (col_ == kPendingWrap) {
+            if (col_ == kPendingWrapColumn) {
                 col_ = 1;
                 if (row_ == kScreenRows)
                     scroll(1, kScreenRows);

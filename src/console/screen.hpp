@@ -15,6 +15,8 @@ namespace zelvaronic {
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kZoneWidth = 14;
+// The cursor column after a write that filled column 80 (the pending wrap).
+inline constexpr int kPendingWrapColumn = kScreenColumns + 1;
 
 struct Cell {
     std::uint8_t character = ' ';

@@ -9,8 +9,6 @@ namespace zelvaronic {
 
 namespace {
 
-constexpr int kPendingWrapColumn = kScreenColumns + 1;
-
 // Every byte as the UTF-8 of its glyph, so no cell ever reaches the terminal
 // as a control byte (byte 0 is a blank in the glyph table).
 const std::array<std::string, 256>& glyphs() {

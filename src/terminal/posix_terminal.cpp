@@ -110,8 +110,9 @@ RenderOptions PosixTerminal::render_options() const {
 
 void PosixTerminal::draw(std::string_view bytes) {
     if (draw_fd_ < 0 || bytes.empty()) return;
-    write_all(draw_fd_, bytes);
+    // Armed first: a signal may end the run while a long frame is on its way.
     set_restore_sequence(draw_fd_, renderer_.restore_sequence());
+    write_all(draw_fd_, bytes);
 }
 
 void PosixTerminal::show(const Screen& screen) {

@@ -1,6 +1,7 @@
 #include "terminal/raw_mode.hpp"
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <termios.h>
 
@@ -60,11 +61,19 @@ void set_restore_sequence(int draw_fd, std::string_view bytes) {
 }
 
 void restore_terminal() {
-    if (!g_dirty.exchange(false)) return;
-    const int text = g_current_text.load();
-    const int draw_fd = g_draw_fd.load();
-    if (text >= 0 && draw_fd >= 0) write_all(draw_fd, std::string_view(g_texts[text].bytes, g_texts[text].size));
-    if (g_raw_fd >= 0) ::tcsetattr(g_raw_fd, TCSADRAIN, &g_saved_modes);
+    // A signal arriving halfway would find nothing left to undo and end the
+    // run with the terminal raw; it waits until the restore is done.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
+    if (g_dirty.exchange(false)) {
+        const int text = g_current_text.load();
+        const int draw_fd = g_draw_fd.load();
+        if (text >= 0 && draw_fd >= 0) write_all(draw_fd, std::string_view(g_texts[text].bytes, g_texts[text].size));
+        if (g_raw_fd >= 0) ::tcsetattr(g_raw_fd, TCSADRAIN, &g_saved_modes);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 void resume_after_stop() {

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <string>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "terminal/signals.hpp"
 
 namespace zelvaronic {
 namespace {
@@ -79,6 +86,62 @@ TEST(RawMode, RestoreAfterAStopPutsRawModeBackFirst) {
     restore_terminal();       // the ending
     EXPECT_TRUE(same_modes(pty.modes(), before));
     EXPECT_EQ(pty.output(), "RR");
+}
+
+char state_of(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto after_name = line.rfind(')');
+    return after_name == std::string::npos || after_name + 2 >= line.size() ? '?' : line[after_name + 2];
+}
+
+// The ending's restore may have to wait for a slow terminal; a SIGTERM then
+// must not end the run half restored, with the terminal still raw.
+TEST(RawMode, ASignalDuringTheRestoreLetsItFinish) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0) << "no pseudo-terminal";
+    const termios before = pty.modes();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        install_signal_handlers();
+        enter_raw_mode(pty.slave);
+        set_restore_sequence(pty.slave, "\x1b[?25h");
+        // Fill the terminal's buffer, so that the restore has to wait.
+        ::fcntl(pty.slave, F_SETFL, O_NONBLOCK);
+        // The kernel moves written bytes on in the background: full means
+        // no room three times in a row, a little apart.
+        const std::string filler(4096, 'f');
+        for (int full = 0; full < 3;) {
+            if (::write(pty.slave, filler.data(), filler.size()) > 0) {
+                full = 0;
+            } else {
+                ++full;
+                ::usleep(2000);
+            }
+        }
+        ::fcntl(pty.slave, F_SETFL, 0);
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);
+        restore_terminal();
+        ::_exit(0);
+    }
+    char told = 0;
+    ASSERT_EQ(::read(ready[0], &told, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    char state;
+    while ((state = state_of(child)) == 'R') ::sched_yield();
+    EXPECT_EQ(state, 'S') << "waiting to write the restore";
+    ::kill(child, SIGTERM);
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) != child) {
+        pty.output();
+        pollfd output{pty.master, POLLIN, 0};
+        ::poll(&output, 1, 10);
+    }
+    EXPECT_TRUE(same_modes(pty.modes(), before));
 }
 
 TEST(RawMode, NotATerminalIsRefused) {

@@ -37,7 +37,6 @@ public:
 
     // The terminal changed size or lost its content: the next frame draws all.
     void resize(int rows, int columns);
-    void invalidate() { drawn_ = false; }
     // The whole last frame again, as after a resize.
     std::string redraw();
 

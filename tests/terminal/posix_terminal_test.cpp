@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <poll.h>
 #include <pty.h>
@@ -15,6 +14,7 @@
 #include <unistd.h>
 
 #include "console/screen.hpp"
+#include "terminal/pty_support.hpp"
 
 namespace zelvaronic {
 namespace {
@@ -48,15 +48,6 @@ TEST(PosixTerminal, ClosedStandardInputIsTheEndOfInput) {
         return key == Key::end_of_input() ? 0 : 1;
     });
     EXPECT_EQ(status, 0) << "1: a key came, 2: taken as the console, 142: it waited";
-}
-
-// The state letter of a process (R running, S sleeping, ...).
-char state_of(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto after_name = line.rfind(')');
-    return after_name == std::string::npos || after_name + 2 >= line.size() ? '?' : line[after_name + 2];
 }
 
 // A signal may end the run while a frame is still on its way to a slow
@@ -93,7 +84,7 @@ TEST(PosixTerminal, ASignalDuringTheFirstFrameStillRestoresTheTerminal) {
     char told = 0;
     ASSERT_EQ(::read(ready[0], &told, 1), 1);
     char state;
-    while ((state = state_of(child)) == 'R') ::sched_yield();
+    while ((state = testing::process_state(child)) == 'R') ::sched_yield();
     EXPECT_EQ(state, 'S') << "waiting to write the frame";
     ::kill(child, SIGTERM);
     // Take everything the child writes until it has ended.

@@ -5,9 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
-#include <pty.h>
 #include <sched.h>
 #include <string>
 #include <sys/wait.h>
@@ -15,39 +13,14 @@
 #include <unistd.h>
 
 #include "terminal/signals.hpp"
+#include "terminal/pty_support.hpp"
 
 namespace zelvaronic {
 namespace {
 
-// A pseudo-terminal in its default (cooked) modes.
-struct Pty {
-    Pty() {
-        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) master = slave = -1;
-        if (master >= 0) ::fcntl(master, F_SETFL, O_NONBLOCK);
-    }
-    ~Pty() {
-        if (master >= 0) ::close(master);
-        if (slave >= 0) ::close(slave);
-    }
-    termios modes() const {
-        termios now{};
-        ::tcgetattr(slave, &now);
-        return now;
-    }
-    std::string output() const {
-        std::string text;
-        char buffer[256];
-        for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
-        return text;
-    }
-    int master = -1;
-    int slave = -1;
-};
-
-bool same_modes(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
-}
+using testing::Pty;
+using testing::process_state;
+using testing::same_modes;
 
 TEST(RawMode, KeysArriveUntranslatedAndTheRestoreIsIdempotent) {
     Pty pty;
@@ -88,14 +61,6 @@ TEST(RawMode, RestoreAfterAStopPutsRawModeBackFirst) {
     EXPECT_EQ(pty.output(), "RR");
 }
 
-char state_of(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto after_name = line.rfind(')');
-    return after_name == std::string::npos || after_name + 2 >= line.size() ? '?' : line[after_name + 2];
-}
-
 // The ending's restore may have to wait for a slow terminal; a SIGTERM then
 // must not end the run half restored, with the terminal still raw.
 TEST(RawMode, ASignalDuringTheRestoreLetsItFinish) {
@@ -132,7 +97,7 @@ TEST(RawMode, ASignalDuringTheRestoreLetsItFinish) {
     ::close(ready[0]);
     ::close(ready[1]);
     char state;
-    while ((state = state_of(child)) == 'R') ::sched_yield();
+    while ((state = process_state(child)) == 'R') ::sched_yield();
     EXPECT_EQ(state, 'S') << "waiting to write the restore";
     ::kill(child, SIGTERM);
     int status = 0;

@@ -48,6 +48,12 @@ void Screen::put_text(std::string_view text, Separator mode) {
 
 void Screen::put_number(float value, Separator mode) { put_text(number_text(value) + ' ', mode); }
 
+void Screen::put_value_line(std::string_view label, float value, std::string_view unit) {
+    put_text(label);
+    put_number(value, Separator::None);
+    put_text(unit, Separator::EndOfLine);
+}
+
 void Screen::tab_to(int target) {
     const int t = std::max(target - 1, 0) % kScreenColumns;
     int p = col_ - 1;

@@ -51,6 +51,9 @@ public:
     void set_view_rows(int top, int bottom);
     void put_text(std::string_view text, Separator mode = Separator::None);
     void put_number(float value, Separator mode);
+    // The line form of every value screen: the label, the number, then the
+    // unit ending the line (an empty unit ends it right after the number).
+    void put_value_line(std::string_view label, float value, std::string_view unit = {});
     void tab_to(int target);
     void beep();
 

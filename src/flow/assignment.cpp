@@ -47,11 +47,7 @@ void show_data(Screen& screen, const DesignCase& design) {
     screen.move_cursor(4, 1);
     screen.put_text("Eşanjör tasarımı için gerekli ön bilgiler"_cp, Separator::EndOfLine);
     screen.put_text(repeat_char(80, '='), Separator::EndOfLine);
-    for (const DataRow& row : kDataRows) {
-        screen.put_text(row.label);
-        screen.put_number(design.*row.value, Separator::None);
-        screen.put_text(row.unit, Separator::EndOfLine);
-    }
+    for (const DataRow& row : kDataRows) screen.put_value_line(row.label, design.*row.value, row.unit);
     screen.put_text(repeat_char(80, '='), Separator::EndOfLine);
 }
 

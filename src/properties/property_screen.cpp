@@ -25,12 +25,6 @@ constexpr std::array<PropertyRow, 5> kPropertyRows = {{
     {"Prandtl sayısı..........: "_cp, &WaterProps::Pr, ""},
 }};
 
-void put_temperature_line(Screen& screen, std::string_view label, float value) {
-    screen.put_text(label);
-    screen.put_number(value, Separator::None);
-    screen.put_text("°C"_cp, Separator::EndOfLine);
-}
-
 // The header row under black on light grey: the cold mean, then the hot mean
 // two zones further on.
 void put_header(Screen& screen, const ProgramState& state) {
@@ -63,9 +57,9 @@ void show_properties(Console& console, ProgramState& state) {
     // the two stream temperatures rather than repeating the hot one.
     const float film = evaluate({Stage::PropertyLookup, 7}, [&] { return (extended(state.Tc_avg) + state.Th_avg) / 2.0f; });
 
-    put_temperature_line(screen, "Soğuk su için ortalama sıcaklık..(Tc_ort)...."_cp, state.Tc_avg);
-    put_temperature_line(screen, "Sıcak su için ortalama sıcaklık..(Th_ort)...."_cp, state.Th_avg);
-    put_temperature_line(screen, "Soğuk/Sıcak su film sıcaklığı....(Torth)....."_cp, film);
+    screen.put_value_line("Soğuk su için ortalama sıcaklık..(Tc_ort)...."_cp, state.Tc_avg, "°C"_cp);
+    screen.put_value_line("Sıcak su için ortalama sıcaklık..(Th_ort)...."_cp, state.Th_avg, "°C"_cp);
+    screen.put_value_line("Soğuk/Sıcak su film sıcaklığı....(Torth)....."_cp, film, "°C"_cp);
     screen.put_text("", Separator::EndOfLine);
 
     put_header(screen, state);

@@ -41,17 +41,12 @@ void report_no_fit(Console& console, ProgramState& state) {
 void show_pass_screen(Screen& screen, const PassChoice& p) {
     screen.put_text("", Separator::EndOfLine);
     screen.put_text("", Separator::EndOfLine);
-    screen.put_text("Minimum geçiş sayısı......:"_cp, Separator::None);
-    screen.put_number(p.n_pass, Separator::EndOfLine);
+    screen.put_value_line("Minimum geçiş sayısı......:"_cp, p.n_pass);
     screen.put_text("L/D oranı.................:"_cp, Separator::None);
     screen.put_number(p.LD, Separator::None);
     screen.put_text("  (3 ila 6 arasında olmalı!)"_cp, Separator::EndOfLine);
-    screen.put_text("Yeni eşanjör boyu.........:"_cp, Separator::None);
-    screen.put_number(p.L_n, Separator::None);
-    screen.put_text("m", Separator::EndOfLine);
-    screen.put_text("Yeni ayna çapı............:"_cp, Separator::None);
-    screen.put_number(p.D_n, Separator::None);
-    screen.put_text("m", Separator::EndOfLine);
+    screen.put_value_line("Yeni eşanjör boyu.........:"_cp, p.L_n, "m");
+    screen.put_value_line("Yeni ayna çapı............:"_cp, p.D_n, "m");
     screen.put_text("", Separator::EndOfLine);
     screen.put_text("Manuel giriş için ENTER, yeni giriş için diğer bir tuşa basınız..."_cp, Separator::EndOfLine);
 }

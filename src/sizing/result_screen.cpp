@@ -12,23 +12,11 @@ constexpr std::string_view kFooterBottom =
     " ENTER tuşuna, geçiş sayısının yorumu için diğer herhangi bir tuşa basınız...   "_cp;
 static_assert(kFooterTop.size() == kScreenColumns && kFooterBottom.size() == kScreenColumns);
 
-// label ; value ; unit, the unit ending the line.
-void put_line(Screen& screen, std::string_view label, float value, std::string_view unit) {
-    screen.put_text(label, Separator::None);
-    screen.put_number(value, Separator::None);
-    screen.put_text(unit, Separator::EndOfLine);
-}
-
-void put_line(Screen& screen, std::string_view label, float value) {
-    screen.put_text(label, Separator::None);
-    screen.put_number(value, Separator::EndOfLine);
-}
-
 // After an item written with a zone step: one more zone step, then the
 // labelled value, so that it starts on the right half of the row.
 void put_right(Screen& screen, std::string_view label, float value, std::string_view unit) {
     screen.put_text("", Separator::NextZone);
-    put_line(screen, label, value, unit);
+    screen.put_value_line(label, value, unit);
 }
 
 void show_design(Screen& screen, const ProgramState& state) {
@@ -47,7 +35,7 @@ void show_design(Screen& screen, const ProgramState& state) {
     screen.put_number(tube.d_in, Separator::None);
     screen.put_text("m", Separator::EndOfLine);
 
-    put_line(screen, "T(logaritmik):..............: ", state.flow.LMTD, "°C"_cp);
+    screen.put_value_line("T(logaritmik):..............: ", state.flow.LMTD, "°C"_cp);
 
     screen.put_text("Soğuk suyun akış hızı.......: "_cp, Separator::None);
     screen.put_number(r.v_c, Separator::None);
@@ -59,21 +47,21 @@ void show_design(Screen& screen, const ProgramState& state) {
     screen.put_text("Adet", Separator::NextZone);
     put_right(screen, "Mh=", r.Mh, "kg/h");
 
-    put_line(screen, "Soğuk su için Re sayısı.....: "_cp, r.Re_c);
-    put_line(screen, "Soğuk su için Nu sayısı.....: "_cp, r.Nu_c);
-    put_line(screen, "α iç........................: "_cp, r.alpha_in, "kcal/m2h°C"_cp);
+    screen.put_value_line("Soğuk su için Re sayısı.....: "_cp, r.Re_c);
+    screen.put_value_line("Soğuk su için Nu sayısı.....: "_cp, r.Nu_c);
+    screen.put_value_line("α iç........................: "_cp, r.alpha_in, "kcal/m2h°C"_cp);
     screen.put_text("", Separator::EndOfLine);
-    put_line(screen, "Ayna çapı...................: "_cp, r.D_shell, "m");
-    put_line(screen, "Kesit alanı.................: "_cp, r.A_flow, "m2");
-    put_line(screen, "Islak çevre.................: "_cp, r.P_wet, "m");
-    put_line(screen, "Hidrolik çap................: "_cp, r.D_h, "m");
-    put_line(screen, "Sıcak suyun akış hızı.......: "_cp, r.v_h, "m/sn");
-    put_line(screen, "Sıcak su için Re sayısı.....: "_cp, r.Re_h);
-    put_line(screen, "Sıcak su için Nu sayısı.....: "_cp, r.Nu_h);
-    put_line(screen, "α dış.......................: "_cp, r.alpha_out, "kcal/m2h°C"_cp);
-    put_line(screen, "K...........................: ", r.K, "kcal/m2h°C"_cp);
-    put_line(screen, "Isıtma alanı (A)............: "_cp, r.A, "m2");
-    put_line(screen, "Eşanjör boyu (tek geçiş)....: "_cp, r.L_single, "m");
+    screen.put_value_line("Ayna çapı...................: "_cp, r.D_shell, "m");
+    screen.put_value_line("Kesit alanı.................: "_cp, r.A_flow, "m2");
+    screen.put_value_line("Islak çevre.................: "_cp, r.P_wet, "m");
+    screen.put_value_line("Hidrolik çap................: "_cp, r.D_h, "m");
+    screen.put_value_line("Sıcak suyun akış hızı.......: "_cp, r.v_h, "m/sn");
+    screen.put_value_line("Sıcak su için Re sayısı.....: "_cp, r.Re_h);
+    screen.put_value_line("Sıcak su için Nu sayısı.....: "_cp, r.Nu_h);
+    screen.put_value_line("α dış.......................: "_cp, r.alpha_out, "kcal/m2h°C"_cp);
+    screen.put_value_line("K...........................: ", r.K, "kcal/m2h°C"_cp);
+    screen.put_value_line("Isıtma alanı (A)............: "_cp, r.A, "m2");
+    screen.put_value_line("Eşanjör boyu (tek geçiş)....: "_cp, r.L_single, "m");
 }
 
 void show_footer(Screen& screen) {

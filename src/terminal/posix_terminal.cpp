@@ -14,6 +14,7 @@
 #include "terminal/fd_io.hpp"
 #include "terminal/raw_mode.hpp"
 #include "terminal/signals.hpp"
+#include "terminal/size_notice.hpp"
 
 namespace zelvaronic {
 
@@ -81,9 +82,12 @@ PosixTerminal::PosixTerminal() {
         draw_fd_ = open_controlling_terminal();
         own_draw_fd_ = draw_fd_ >= 0;
     }
-    renderer_ = Renderer(render_options());
+    const RenderOptions options = render_options();
+    renderer_ = Renderer(options);
     // Handlers before raw mode, so that no moment is left without a way back.
     signal_fd_ = install_signal_handlers();
+    // Without the signals a growing window would never be seen.
+    too_small_ = draw_fd_ >= 0 && signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
     static const bool restore_at_exit = std::atexit(restore_terminal) == 0;
     (void)restore_at_exit;
     if (input_is_console_) enter_raw_mode(STDIN_FILENO);
@@ -112,12 +116,39 @@ void PosixTerminal::draw(std::string_view bytes) {
     if (draw_fd_ < 0 || bytes.empty()) return;
     // Armed first: a signal may end the run while a long frame is on its way.
     set_restore_sequence(draw_fd_, renderer_.restore_sequence());
-    write_all(draw_fd_, bytes);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(draw_fd_, bytes.data(), bytes.size());
+        // An ending signal cuts the write short; a slow or stuck terminal
+        // must not keep the program from ending.
+        if (const int signal_number = pending_end_signal()) end_by_signal(signal_number);
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            return;  // the terminal is gone
+    }
 }
 
+// While the notice is up the renderer still takes every frame, so that it
+// holds the screen to redraw once the terminal is large enough.
 void PosixTerminal::show(const Screen& screen) {
     if (draw_fd_ < 0) return;
-    draw(renderer_.frame(screen));
+    const std::string frame = renderer_.frame(screen);
+    if (!too_small_) {
+        draw(frame);
+    } else if (!notice_drawn_) {
+        const RenderOptions options = render_options();
+        draw(size_notice(options.rows, options.columns));
+        notice_drawn_ = true;
+    }
+}
+
+void PosixTerminal::look_at_size() {
+    if (draw_fd_ < 0) return;
+    const RenderOptions options = render_options();
+    renderer_.resize(options.rows, options.columns);
+    too_small_ = signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
+    notice_drawn_ = too_small_;
+    draw(too_small_ ? size_notice(options.rows, options.columns) : renderer_.redraw());
 }
 
 void PosixTerminal::bell() {
@@ -128,9 +159,10 @@ void PosixTerminal::bell() {
 // written through the renderer, which keeps track of where it lands; in a file
 // or a pipe it is UTF-8 like the screen (the report itself is ASCII).
 void PosixTerminal::write_output(std::string_view cp857) {
-    if (output_is_console_)
-        draw(renderer_.plain_output(cp857));
-    else
+    if (output_is_console_) {
+        const std::string bytes = renderer_.plain_output(cp857);
+        if (!too_small_) draw(bytes);
+    } else
         write_all(STDOUT_FILENO, plain_utf8(cp857));
 }
 
@@ -141,13 +173,19 @@ void PosixTerminal::pause_briefly() {
 }
 
 void PosixTerminal::take_signals() {
-    const SignalEvents events = take_signal_events();
-    for (int i = 0; i < events.breaks; ++i) keys_.push_back(Key::ctrl_break());
-    if (events.redraw && draw_fd_ >= 0) {
-        const RenderOptions options = render_options();
-        renderer_.resize(options.rows, options.columns);
-        draw(renderer_.redraw());
+    bool size_may_differ = false;
+    for (SignalEvents events; (events = take_signal_events()).any();) {
+        if (events.end_signal != 0) end_by_signal(events.end_signal);
+        for (int i = 0; i < events.breaks; ++i) keys_.push_back(Key::ctrl_break());
+        if (events.stop) {
+            stop_process();
+            events.continued = true;
+        }
+        if (events.continued) resume_after_stop();
+        size_may_differ = size_may_differ || events.continued || events.resized;
     }
+    // Redrawn whole after a stop too: the terminal has been used meanwhile.
+    if (size_may_differ) look_at_size();
 }
 
 void PosixTerminal::read_input() {
@@ -171,20 +209,24 @@ void PosixTerminal::read_input() {
 
 std::optional<Key> PosixTerminal::next_key(bool wait) {
     for (;;) {
-        if (!keys_.empty()) {
-            const Key key = keys_.front();
-            keys_.pop_front();
-            return key;
+        take_signals();
+        // Keys typed while the notice is up wait until the screen is back.
+        if (!too_small_) {
+            if (!keys_.empty()) {
+                const Key key = keys_.front();
+                keys_.pop_front();
+                return key;
+            }
+            if (input_ended_) return Key::end_of_input();
         }
-        if (input_ended_) return Key::end_of_input();
         // Redirected input always has a next byte or its end, so it is waited
         // for even by a poll.
         int timeout = -1;
         if (decoder_.waiting())
             timeout = kEscapePauseMilliseconds;
-        else if (!wait && input_is_console_)
+        else if (!wait && (input_is_console_ || too_small_))
             timeout = 0;
-        pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_fd_, POLLIN, 0}};
+        pollfd watched[2] = {{input_ended_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signal_fd_, POLLIN, 0}};
         const int ready = ::poll(watched, signal_fd_ >= 0 ? 2 : 1, timeout);
         if (ready < 0) {
             if (errno != EINTR) input_ended_ = true;
@@ -196,7 +238,6 @@ std::optional<Key> PosixTerminal::next_key(bool wait) {
             while (const auto key = decoder_.next()) keys_.push_back(*key);
             continue;
         }
-        if (watched[1].revents & POLLIN) take_signals();
         if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input();
     }
 }

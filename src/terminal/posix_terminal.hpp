@@ -2,9 +2,11 @@
 // The console's door to a real POSIX terminal. Keys come from standard input:
 // decoded key sequences when it is a terminal, plain bytes when it is a file
 // or a pipe. The screen is drawn on standard output when that is a terminal,
-// else on the controlling terminal, else nowhere. Whatever was changed on the
-// terminal is put back by restore_terminal(), which the destructor, atexit
-// and the signal handlers all call.
+// else on the controlling terminal, else nowhere. A terminal too small for the
+// screen shows a notice instead, and the keys wait until it is large enough
+// again. Whatever was changed on the terminal is put back by
+// restore_terminal(), which the destructor, atexit and the signal handling
+// all call.
 
 #include <deque>
 #include <optional>
@@ -34,6 +36,7 @@ public:
 private:
     void draw(std::string_view bytes);
     void take_signals();
+    void look_at_size();
     void read_input();
     RenderOptions render_options() const;
 
@@ -43,6 +46,8 @@ private:
     bool own_draw_fd_ = false;  // opened here (the controlling terminal)
     int signal_fd_ = -1;
     bool input_ended_ = false;
+    bool too_small_ = false;     // the notice is shown instead of the screen
+    bool notice_drawn_ = false;
     KeyDecoder decoder_;
     Renderer renderer_;
     std::deque<Key> keys_;

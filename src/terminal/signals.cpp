@@ -1,5 +1,6 @@
 #include "terminal/signals.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -12,10 +13,17 @@ namespace zelvaronic {
 
 namespace {
 
+// One byte in the pipe for each signal that arrived.
 constexpr char kBreakEvent = 'B';
-constexpr char kRedrawEvent = 'R';
+constexpr char kStopEvent = 'S';
+constexpr char kContinueEvent = 'C';
+constexpr char kResizeEvent = 'W';
+constexpr char kTerminateEvent = 'T';
+constexpr char kHangUpEvent = 'H';
+constexpr char kQuitEvent = 'Q';
 
 int g_event_pipe[2] = {-1, -1};
+std::atomic<int> g_pending_end_signal{0};
 
 void post(char event) {
     const int saved_errno = errno;
@@ -24,33 +32,29 @@ void post(char event) {
     errno = saved_errno;
 }
 
-void on_interrupt(int) { post(kBreakEvent); }
-void on_resize_or_continue(int) { post(kRedrawEvent); }
+char event_of(int signal_number) {
+    switch (signal_number) {
+        case SIGINT: return kBreakEvent;
+        case SIGTSTP: return kStopEvent;
+        case SIGCONT: return kContinueEvent;
+        case SIGWINCH: return kResizeEvent;
+        case SIGTERM: return kTerminateEvent;
+        case SIGHUP: return kHangUpEvent;
+        default: return kQuitEvent;
+    }
+}
+
+void on_signal(int signal_number) {
+    if (signal_number == SIGTERM || signal_number == SIGHUP || signal_number == SIGQUIT)
+        g_pending_end_signal = signal_number;
+    post(event_of(signal_number));
+}
 
 // Installed with SA_RESETHAND: after the restore, the signal raised again
 // takes its default action once the handler returns.
-void on_fatal(int signal_number) {
+void on_crash(int signal_number) {
     restore_terminal();
     ::raise(signal_number);
-}
-
-void on_stop(int) {
-    const int saved_errno = errno;
-    restore_terminal();
-    struct sigaction stop_now {};
-    stop_now.sa_handler = SIG_DFL;
-    sigemptyset(&stop_now.sa_mask);
-    struct sigaction ours {};
-    ::sigaction(SIGTSTP, &stop_now, &ours);
-    sigset_t tstp;
-    sigemptyset(&tstp);
-    sigaddset(&tstp, SIGTSTP);
-    ::raise(SIGTSTP);
-    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);  // stops here until SIGCONT
-    ::sigaction(SIGTSTP, &ours, nullptr);
-    resume_after_stop();
-    post(kRedrawEvent);
-    errno = saved_errno;
 }
 
 void install(int signal_number, void (*handler)(int), int flags) {
@@ -59,6 +63,13 @@ void install(int signal_number, void (*handler)(int), int flags) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
     ::sigaction(signal_number, &action, nullptr);
+}
+
+void unblock(int signal_number) {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal_number);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 }  // namespace
@@ -70,12 +81,11 @@ int install_signal_handlers() {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
-    install(SIGINT, on_interrupt, SA_RESTART);
-    install(SIGWINCH, on_resize_or_continue, SA_RESTART);
-    install(SIGCONT, on_resize_or_continue, SA_RESTART);
-    install(SIGTSTP, on_stop, SA_RESTART);
-    for (const int fatal : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGABRT, SIGSEGV, SIGBUS})
-        install(fatal, on_fatal, SA_RESETHAND);
+    for (const int noted : {SIGINT, SIGTSTP, SIGCONT, SIGWINCH}) install(noted, on_signal, SA_RESTART);
+    // Not restarted: a write blocked on a stuck terminal must come back so
+    // that the program can end.
+    for (const int ending : {SIGTERM, SIGHUP, SIGQUIT}) install(ending, on_signal, 0);
+    for (const int crash : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGPIPE}) install(crash, on_crash, SA_RESETHAND);
     return g_event_pipe[0];
 }
 
@@ -87,11 +97,36 @@ SignalEvents take_signal_events() {
         const ssize_t got = read_some(g_event_pipe[0], buffer, sizeof buffer);
         if (got <= 0) break;
         for (ssize_t i = 0; i < got; ++i) {
-            if (buffer[i] == kBreakEvent) ++events.breaks;
-            if (buffer[i] == kRedrawEvent) events.redraw = true;
+            switch (buffer[i]) {
+                case kBreakEvent: ++events.breaks; break;
+                case kStopEvent: events.stop = true; break;
+                case kContinueEvent: events.continued = true; break;
+                case kResizeEvent: events.resized = true; break;
+                case kTerminateEvent: events.end_signal = SIGTERM; break;
+                case kHangUpEvent: events.end_signal = SIGHUP; break;
+                case kQuitEvent: events.end_signal = SIGQUIT; break;
+            }
         }
     }
     return events;
+}
+
+int pending_end_signal() { return g_pending_end_signal.load(); }
+
+void end_by_signal(int signal_number) {
+    restore_terminal();
+    install(signal_number, SIG_DFL, 0);
+    unblock(signal_number);
+    ::raise(signal_number);
+    ::_exit(128 + signal_number);  // only if the signal could not end it
+}
+
+void stop_process() {
+    restore_terminal();
+    install(SIGTSTP, SIG_DFL, 0);
+    unblock(SIGTSTP);
+    ::raise(SIGTSTP);  // stops here until SIGCONT
+    install(SIGTSTP, on_signal, SA_RESTART);
 }
 
 }  // namespace zelvaronic

@@ -1,0 +1,16 @@
+#pragma once
+// What a terminal too small for the 80 x 25 screen shows instead of it: a
+// notice in its top-left corner, in Turkish and English, of the size needed
+// and the size it has.
+
+#include <string>
+
+namespace zelvaronic {
+
+bool fits_screen(int rows, int columns);
+
+// The bytes that clear the terminal and write the notice, in the terminal's
+// own colours, with the cursor hidden.
+std::string size_notice(int rows, int columns);
+
+}  // namespace zelvaronic

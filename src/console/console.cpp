@@ -116,11 +116,11 @@ std::string Console::wait_key() {
     }
 }
 
-std::string Console::poll_key() {
+std::string Console::read_key() {
     present();
     for (;;) {
-        const std::optional<Key> key = port_.next_key(false);
-        if (!key) return {};
+        const std::optional<Key> key = port_.next_key(true);
+        if (!key) continue;
         switch (key->kind) {
             case Key::Kind::Character: return std::string(1, static_cast<char>(key->code));
             case Key::Kind::Extended: return std::string{'\0', static_cast<char>(key->code)};

@@ -31,8 +31,9 @@ public:
     // One key as a one-character text; extended keys and Ctrl+Break are skipped.
     std::string wait_key();
 
-    // The waiting key: empty, one character, or character 0 and a scan code.
-    std::string poll_key();
+    // The next key: one character, or character 0 and a scan code; Ctrl+Break
+    // is skipped.
+    std::string read_key();
 
     // Brings the terminal up to date with the screen.
     void present();

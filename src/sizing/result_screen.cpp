@@ -80,9 +80,8 @@ bool show_result(Console& console, ProgramState& state) {
     console.screen.clear_view();
     show_design(console.screen, state);
     show_footer(console.screen);
-    do {
-        state.key = console.poll_key();
-    } while (state.key.empty());
+    // Waited for, not polled in a loop: the result stays up without using the processor.
+    state.key = console.read_key();
     return state.key == "\r";
 }
 

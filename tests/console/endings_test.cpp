@@ -37,14 +37,12 @@ TEST_F(Keys, WaitKeySkipsExtendedKeysAndCtrlBreak) {
     EXPECT_EQ(terminal.screen().cursor_style(), CursorStyle::Hidden);
 }
 
-TEST_F(Keys, PollKeyGivesTheWaitingKeyOrNothing) {
-    EXPECT_EQ(console.poll_key(), "");
-    terminal.press_extended(scan::F1).press_extended(scan::Right).press(Key::ctrl_break()).type("a");
-    EXPECT_EQ(console.poll_key(), std::string("\0\x3B", 2));
-    EXPECT_EQ(console.poll_key(), std::string("\0\x4D", 2));
-    EXPECT_EQ(console.poll_key(), "a");
-    terminal.press(Key::ctrl_break());
-    EXPECT_EQ(console.poll_key(), "");
+TEST_F(Keys, ReadKeyGivesCursorAndFunctionKeysAndSkipsCtrlBreak) {
+    terminal.press(Key::ctrl_break()).press_extended(scan::F1).press_extended(scan::Right).type("a");
+    EXPECT_EQ(console.read_key(), std::string("\0\x3B", 2));
+    EXPECT_EQ(console.read_key(), std::string("\0\x4D", 2));
+    EXPECT_EQ(console.read_key(), "a");
+    EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
 TEST_F(Keys, KeysAreTakenInTheOrderTyped) {
@@ -85,11 +83,11 @@ TEST_F(RedirectedInput, ReadNumberAtTheEndIsInputPastEnd) {
     EXPECT_EQ(row_utf8(console.screen, 2), "P:4");
 }
 
-TEST_F(RedirectedInput, WaitKeyAndPollKeyAtTheEndEndTheRunQuietly) {
+TEST_F(RedirectedInput, WaitKeyAndReadKeyAtTheEndEndTheRunQuietly) {
     terminal.type("k");
-    EXPECT_EQ(console.poll_key(), "k");
+    EXPECT_EQ(console.read_key(), "k");
     EXPECT_THROW(console.wait_key(), RunEnded);
-    EXPECT_THROW(console.poll_key(), RunEnded);
+    EXPECT_THROW(console.read_key(), RunEnded);
     EXPECT_EQ(terminal.output, "");
     EXPECT_EQ(terminal.screen().cursor_style(), CursorStyle::Restored);
 }

@@ -6,10 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace zelvaronic::e2e {
 
@@ -25,6 +26,15 @@ std::vector<char*> pointers_of(std::vector<std::string>& strings) {
 void close_quietly(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left for poll(); -1 (for ever) without a deadline.
+int milliseconds_left(const std::optional<Clock::time_point>& deadline) {
+    if (!deadline) return -1;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) + 1 : 0;
 }
 
 }  // namespace
@@ -49,14 +59,19 @@ ProcessResult run_process(const std::vector<std::string>& arguments, const Proce
     else
         posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
 
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (options.new_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
     auto argv_strings = arguments;
     auto env_strings = options.environment.empty() ? clean_environment() : options.environment;
     auto argv = pointers_of(argv_strings);
     auto envp = pointers_of(env_strings);
 
     pid_t pid = -1;
-    const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int spawned = ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close_quietly(out_pipe[1]);
     close_quietly(in_pipe[0]);
     if (spawned != 0) {
@@ -68,6 +83,8 @@ ProcessResult run_process(const std::vector<std::string>& arguments, const Proce
     // Feed standard input and drain standard output together, so neither side
     // blocks on a full pipe.
     ProcessResult result;
+    std::optional<Clock::time_point> deadline;
+    if (options.timeout) deadline = Clock::now() + *options.timeout;
     std::size_t fed = 0;
     if (options.standard_input && options.standard_input->empty()) close_quietly(in_pipe[1]);
     while (out_pipe[0] >= 0 || in_pipe[1] >= 0) {
@@ -75,8 +92,13 @@ ProcessResult run_process(const std::vector<std::string>& arguments, const Proce
         int count = 0;
         if (out_pipe[0] >= 0) fds[count++] = {out_pipe[0], POLLIN, 0};
         if (in_pipe[1] >= 0) fds[count++] = {in_pipe[1], POLLOUT, 0};
-        if (::poll(fds, count, -1) < 0) {
+        const int ready = ::poll(fds, count, milliseconds_left(deadline));
+        if (ready < 0) {
             if (errno == EINTR) continue;
+            break;
+        }
+        if (ready == 0) {
+            result.timed_out = true;
             break;
         }
         for (int i = 0; i < count; ++i) {
@@ -97,9 +119,19 @@ ProcessResult run_process(const std::vector<std::string>& arguments, const Proce
         }
     }
 
+    // The streams may be closed before the process ends: it still has its time.
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        if (result.timed_out) ::kill(pid, SIGKILL);
+        const pid_t ended = ::waitpid(pid, &status, deadline && !result.timed_out ? WNOHANG : 0);
+        if (ended == pid || (ended < 0 && errno != EINTR)) break;
+        if (ended == 0) {
+            if (milliseconds_left(deadline) == 0) result.timed_out = true;
+            else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
+    close_quietly(out_pipe[0]);
+    close_quietly(in_pipe[1]);
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }

@@ -2,6 +2,7 @@
 // Running a helper program (tmux, the program under test) without a shell, so
 // arguments need no quoting and the environment is exactly what we pass.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,14 +10,17 @@
 namespace zelvaronic::e2e {
 
 struct ProcessResult {
-    int exit_status = -1;  // -1 when the process did not exit normally
-    std::string output;    // everything it wrote to standard output
+    int exit_status = -1;    // -1 when the process did not exit normally
+    std::string output;      // everything it wrote to standard output
+    bool timed_out = false;  // killed for outliving ProcessOptions::timeout
 };
 
 struct ProcessOptions {
     std::vector<std::string> environment;        // NAME=value entries, replaces ours
     std::optional<std::string> standard_input;   // bytes fed through a pipe; /dev/null otherwise
     std::optional<std::string> output_file;      // standard output to this file instead of a pipe
+    bool new_session = false;                    // setsid: no controlling terminal at all
+    std::optional<std::chrono::milliseconds> timeout;  // then SIGKILL; none: wait as long as it takes
 };
 
 ProcessResult run_process(const std::vector<std::string>& arguments, const ProcessOptions& options = {});

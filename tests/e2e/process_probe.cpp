@@ -13,20 +13,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The parent of every process, from the fourth field of /proc/<pid>/stat
-// (after the command name in parentheses, which may itself hold blanks).
+// The text after the command name in /proc/<pid>/stat (the name is in
+// parentheses and may itself hold blanks); it starts with the state.
+std::string stat_after_name(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return {};
+    const auto close = line.rfind(')');
+    return close == std::string::npos ? std::string() : line.substr(close + 1);
+}
+
+// The parent of every process, from the field after the state.
 std::map<pid_t, pid_t> parents() {
     std::map<pid_t, pid_t> parent_of;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/proc", error)) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        const auto close = line.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream rest(line.substr(close + 1));
+        std::istringstream rest(stat_after_name(std::stoi(name)));
         char state = 0;
         pid_t parent = 0;
         if (rest >> state >> parent) parent_of[std::stoi(name)] = parent;
@@ -65,6 +69,23 @@ bool blocked_waiting_for_input(pid_t pid) {
     for (long waiting : {long(SYS_read), long(SYS_poll), long(SYS_ppoll), long(SYS_select), long(SYS_pselect6)})
         if (number == waiting) return true;
     return false;
+}
+
+long long bytes_read(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string name; io >> name;) {
+        long long value = 0;
+        if (!(io >> value)) break;
+        if (name == "rchar:") return value;
+    }
+    return -1;
+}
+
+char process_state(pid_t pid) {
+    std::istringstream rest(stat_after_name(pid));
+    char state = 0;
+    rest >> state;
+    return state;
 }
 
 }  // namespace zelvaronic::e2e

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "golden_screen.hpp"
+#include "process.hpp"
 #include "process_probe.hpp"
 
 #ifndef ZELVARONIC_BINARY
@@ -21,19 +22,26 @@
 #ifndef ZELVARONIC_GOLDEN_DIR
 #error "ZELVARONIC_GOLDEN_DIR must name the fixture directory"
 #endif
+#ifndef ZELVARONIC_FOREGROUND_JOB
+#error "ZELVARONIC_FOREGROUND_JOB must name the foreground job launcher"
+#endif
 
 namespace zelvaronic::e2e {
 
 namespace {
+
+void replace_all(std::string& text, const std::string& placeholder, const std::string& value) {
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
 
 // The wrapper: modes before, the program, modes after, the program's exit
 // status. Then it holds the pane open, so the screen and the cursor the
 // program left can still be read (tmux hides the cursor of a pane whose
 // command has ended); killing the server ends it.
 std::string wrapper_command(const std::string& directory, std::string invocation) {
-    const std::string placeholder = "{program}";
-    for (auto at = invocation.find(placeholder); at != std::string::npos; at = invocation.find(placeholder))
-        invocation.replace(at, placeholder.size(), shell_quote(program_path()));
+    replace_all(invocation, "{program}", shell_quote(program_path()));
+    replace_all(invocation, "{foreground}", shell_quote(ZELVARONIC_FOREGROUND_JOB));
     return "cd " + shell_quote(directory) + " && stty -g > modes.before && " + invocation +
            "\nstatus=$?; stty -g > modes.after; echo $status > status; exec sleep 60";
 }
@@ -73,15 +81,24 @@ std::string ScratchDirectory::read_file(const std::string& name) const {
     return content.str();
 }
 
-ProgramRun::ProgramRun(std::string session, std::string invocation)
-    : session_(std::move(session)), pane_(wrapper_command(directory_.path(), std::move(invocation))) {}
+ProgramRun::ProgramRun(std::string session, std::string invocation, PaneSize size)
+    : session_(std::move(session)), pane_(wrapper_command(directory_.path(), std::move(invocation)), size) {}
 
-bool ProgramRun::wait_until_reading_keys() {
-    if (failed_) return false;
+pid_t ProgramRun::program_pid() {
     const pid_t pane = pane_.pane_pid();
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     for (;;) {
         const pid_t program = find_descendant_running(pane, program_path());
+        if (program > 0 || std::chrono::steady_clock::now() >= deadline) return program;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+bool ProgramRun::wait_until_reading_keys() {
+    if (failed_) return false;
+    const pid_t program = program_pid();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (;;) {
         if (program > 0 && blocked_waiting_for_input(program)) return true;
         if (std::chrono::steady_clock::now() >= deadline) {
             ADD_FAILURE() << "the program never waited for a key";
@@ -90,6 +107,27 @@ bool ProgramRun::wait_until_reading_keys() {
         }
         std::this_thread::sleep_for(20ms);
     }
+}
+
+bool ProgramRun::type_and_wait_until_read(std::string_view literal) {
+    if (failed_) return false;
+    const pid_t program = program_pid();
+    const long long before = bytes_read(program);
+    pane_.type(literal);
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (bytes_read(program) < before + static_cast<long long>(literal.size())) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "the program never read the " << literal.size() << " bytes typed";
+            failed_ = true;
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return wait_until_reading_keys();
+}
+
+std::string ProgramRun::terminal_modes() const {
+    return run_process({"stty", "-g", "-F", pane_.tty_path()}).output;
 }
 
 int ProgramRun::wait_for_end(std::chrono::milliseconds timeout) {

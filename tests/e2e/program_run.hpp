@@ -5,6 +5,8 @@
 // shell wrapper that records the terminal modes before and after it, so every
 // ending can be checked for leaving the terminal as it found it.
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -34,8 +36,10 @@ private:
 class ProgramRun {
 public:
     // `invocation` is the shell text that starts the program; "{program}" in
-    // it stands for the program's path (for pipes and redirections).
-    explicit ProgramRun(std::string session, std::string invocation = "{program}");
+    // it stands for the program's path (for pipes and redirections), and
+    // "{foreground}" for a launcher that makes it a foreground job, as a
+    // job-control shell would (needed for it to be able to stop).
+    explicit ProgramRun(std::string session, std::string invocation = "{program}", PaneSize size = {});
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
@@ -57,6 +61,21 @@ public:
 
     // Waits until the program is blocked reading the keyboard; false after a timeout.
     bool wait_until_reading_keys();
+
+    // Types the text, waits until the program has read it (the screen may
+    // show nothing of it), then until it waits for keys again.
+    bool type_and_wait_until_read(std::string_view literal);
+
+    // The program's process, once it has started; -1 after a timeout.
+    pid_t program_pid();
+
+    // The modes of the pane's terminal as `stty -g` prints them, read from
+    // outside the run, so also while the program is stopped.
+    std::string terminal_modes() const;
+    // The modes the wrapper recorded before the program started.
+    std::string modes_before() const { return read_file("modes.before"); }
+
+    void resize(PaneSize size) { pane_.resize(size); }
 
     // The program's exit status once it has ended; -1 on timeout. The pane
     // stays open with the screen the program left.

@@ -1,8 +1,10 @@
 #include "tmux_pane.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <sstream>
 #include <thread>
 
@@ -25,10 +27,10 @@ std::string unique_socket() {
 
 }  // namespace
 
-TmuxPane::TmuxPane(const std::string& shell_command) : socket_(unique_socket()) {
-    // No status line, so the pane is the whole 80 x 25 window.
-    tmux({"start-server", ";", "set-option", "-g", "status", "off", ";", "new-session", "-d", "-x", "80", "-y", "25",
-          "sh", "-c", shell_command});
+TmuxPane::TmuxPane(const std::string& shell_command, PaneSize size) : socket_(unique_socket()) {
+    // No status line, so the pane is the whole window.
+    tmux({"start-server", ";", "set-option", "-g", "status", "off", ";", "new-session", "-d", "-x",
+          std::to_string(size.columns), "-y", std::to_string(size.rows), "sh", "-c", shell_command});
 }
 
 TmuxPane::~TmuxPane() { tmux({"kill-server"}); }
@@ -68,6 +70,37 @@ std::pair<CapturedScreen, bool> TmuxPane::wait_for(const std::function<bool(cons
         if (std::chrono::steady_clock::now() >= deadline) return {screen, false};
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+// With no client attached, resize-window also sets the window's size to
+// manual, so the new size stays.
+void TmuxPane::resize(PaneSize size) {
+    tmux({"resize-window", "-x", std::to_string(size.columns), "-y", std::to_string(size.rows)});
+}
+
+PaneSize TmuxPane::size() const {
+    std::istringstream reported(tmux({"display-message", "-p", "#{pane_width} #{pane_height}"}));
+    PaneSize size{0, 0};
+    reported >> size.columns >> size.rows;
+    return size;
+}
+
+std::string TmuxPane::tty_path() const {
+    std::string path = tmux({"display-message", "-p", "#{pane_tty}"});
+    while (!path.empty() && path.back() == '\n') path.pop_back();
+    return path;
+}
+
+void TmuxPane::print(std::string_view bytes) const {
+    // O_NOCTTY: the test must never take the pane's terminal as its own.
+    const int fd = ::open(tty_path().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open the pane's terminal");
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written <= 0) break;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::close(fd);
 }
 
 int TmuxPane::pane_pid() const { return std::stoi("0" + tmux({"display-message", "-p", "#{pane_pid}"})); }

@@ -1,7 +1,7 @@
 #pragma once
-// One program in a real terminal: a detached tmux session of 80 x 25 on a
-// private socket. Keys go in with send-keys, the screen comes back with
-// capture-pane. The server is killed when the object goes away.
+// One program in a real terminal: a detached tmux session, 80 x 25 unless
+// asked otherwise, on a private socket. Keys go in with send-keys, the screen
+// comes back with capture-pane. The server is killed when the object goes away.
 
 #include <chrono>
 #include <functional>
@@ -14,10 +14,16 @@ namespace zelvaronic::e2e {
 
 using namespace std::chrono_literals;
 
+struct PaneSize {
+    int columns = kColumns;
+    int rows = kRows;
+    bool operator==(const PaneSize&) const = default;
+};
+
 class TmuxPane {
 public:
     // Runs `sh -c shell_command` in the pane.
-    explicit TmuxPane(const std::string& shell_command);
+    explicit TmuxPane(const std::string& shell_command, PaneSize size = {});
     ~TmuxPane();
     TmuxPane(const TmuxPane&) = delete;
     TmuxPane& operator=(const TmuxPane&) = delete;
@@ -32,7 +38,14 @@ public:
     std::pair<CapturedScreen, bool> wait_for(const std::function<bool(const CapturedScreen&)>& done,
                                              std::chrono::milliseconds timeout = 5s) const;
 
+    // Resizes the window and so the pane; the program in it gets SIGWINCH.
+    void resize(PaneSize size);
+    PaneSize size() const;  // as tmux has it now
+
     int pane_pid() const;  // the process started in the pane
+    std::string tty_path() const;  // the pane's terminal device
+    // Writes to the pane's terminal as another program on it would.
+    void print(std::string_view bytes) const;
     // Whether the terminal bell has rung since the start.
     bool bell_flag() const;
 

@@ -1,8 +1,12 @@
 #pragma once
 // Turns the screen model into the bytes that bring a terminal up to date with
 // it. Keeps the last frame (the front) and sends only the cells that changed,
-// so a frame after a small change is small. Pure: it writes nothing itself.
+// so a frame after a small change is small: rows the model scrolled are moved
+// by the terminal itself, the cursor takes the shortest way to the next
+// changed cell (or writes through a few unchanged ones), and colours are sent
+// only when they change. Pure: it writes nothing itself.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,26 +50,45 @@ public:
     std::string restore_sequence() const;
 
 private:
-    void begin_cells(std::string& out);
-    void move_to(std::string& out, int row, int col);
-    void set_colours(std::string& out, std::uint8_t attribute);
+    // What the terminal is known to be in while a frame is made; a row or
+    // column of 0 and no colours mean unknown.
+    struct Wire {
+        int row = 0;
+        int col = 0;
+        // After the last column: the next character lands at row, col (the
+        // start of the next row), but the cursor may still stand on the
+        // previous row, so only printing may count on the place.
+        bool wrap_pending = false;
+        std::optional<std::uint8_t> colours;
+    };
+    // The cells of one frame, drawn against what the terminal shows.
+    struct Drawing {
+        std::string bytes;
+        Wire wire;
+        bool moved = false;         // the cursor was moved to reach a cell
+        bool autowrap_off = false;  // turned off for the bottom-right cell
+    };
+    using RowFlags = std::array<bool, kScreenRows>;
+
+    Drawing draw_cells(const Screen& screen, const CellGrid& shown, const RowFlags& stale, Drawing drawing) const;
+    std::optional<Drawing> draw_scrolled(const Screen& screen, int top, int bottom, int lines) const;
+    void move_to(std::string& out, Wire& wire, int row, int col) const;
+    void set_colours(std::string& out, Wire& wire, std::uint8_t attribute) const;
     void put_cursor(std::string& out, const Screen& screen);
     int cursor_row(const Screen& screen) const;
     int cursor_col(const Screen& screen) const;
+    int drawn_rows() const;
+    int drawn_columns() const;
 
     RenderOptions options_;
     Screen front_;
     bool drawn_ = false;       // the front is what the terminal shows
     bool ever_drawn_ = false;  // the terminal's modes were touched
     bool scroll_region_set_ = false;
-    // What the terminal is known to be in; 0 / nullopt when unknown.
-    int at_row_ = 0;
-    int at_col_ = 0;
-    std::optional<std::uint8_t> colours_;
+    Wire wire_;  // between frames: where the cursor stands, the colours set
     bool cursor_visible_ = true;  // as we found it: assume shown
     std::optional<CursorStyle> cursor_shape_;  // nullopt: the terminal's own
     bool cursor_shape_known_ = true;
-    bool autowrap_off_ = false;
 };
 
 }  // namespace zelvaronic

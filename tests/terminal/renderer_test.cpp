@@ -18,6 +18,37 @@ int count_of(const std::string& text, std::string_view part) {
     return count;
 }
 
+// Cursor moves in a frame: CSI sequences ending in A, B, C, D, G or H, and
+// line breaks and carriage returns of their own.
+int cursor_moves(const std::string& bytes) {
+    int moves = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes.compare(at, 2, "\r\n") == 0) {
+            ++moves;
+            ++at;
+        } else if (bytes[at] == '\r') {
+            ++moves;
+        } else if (bytes.compare(at, 2, "\x1b[") == 0) {
+            std::size_t end = at + 2;
+            while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
+            if (end < bytes.size() && std::string_view("ABCDGH").find(bytes[end]) != std::string_view::npos) ++moves;
+            at = end;
+        }
+    }
+    return moves;
+}
+
+// The UTF-8 bytes of the cells that differ between two screens: what any
+// frame between them must at least carry when rows are not moved.
+std::size_t changed_cell_bytes(const Screen& before, const Screen& after) {
+    std::size_t bytes = 0;
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int col = 1; col <= kScreenColumns; ++col)
+            if (!(before.cell(row, col) == after.cell(row, col)))
+                bytes += utf8_of(kCp857Glyphs[after.cell(row, col).character]).size();
+    return bytes;
+}
+
 // The terminal a renderer draws on, checked cell by cell against the model.
 struct Drawn {
     explicit Drawn(RenderOptions options = {}) : renderer(options), terminal(options.rows, options.columns) {}
@@ -91,7 +122,7 @@ TEST(Renderer, OnlyChangedCellsAreSentAndAdjacentOnesNeedNoCursorMove) {
     // Two cells side by side where the cursor already stood: no cursor move,
     // no colour change (same colours as the cell before), and the cursor ends
     // after them, where the model has it.
-    EXPECT_EQ(bytes, "\x1b[?7l42\x1b[?7h");
+    EXPECT_EQ(bytes, "42");
     drawn.expect_matches(screen);
 }
 
@@ -106,10 +137,132 @@ TEST(Renderer, CellsApartGetOneMoveEachAndColoursChangeOnlyWhenTheyDiffer) {
     screen.set_colors(0, 7);
     screen.put_text("cd");
     const std::string bytes = drawn.show(screen);
-    EXPECT_EQ(count_of(bytes, "H"), 2) << "moves to a and to b; the cursor ends after d by itself";
+    EXPECT_EQ(cursor_moves(bytes), 2) << "moves to a and to b; the cursor ends after d by itself";
     EXPECT_EQ(count_of(bytes, "m"), 1) << "one colour change, for c and d together";
     EXPECT_NE(bytes.find("\x1b[30;47mcd"), std::string::npos);
     drawn.expect_matches(screen);
+}
+
+// One changed cell, the cursor where the last frame left it (after the
+// prompt, row 2 column 17): the shortest way there, or the unchanged blanks
+// in between written again when they are shorter still.
+TEST(Renderer, TheCursorTakesTheShortestWayToAChange) {
+    struct Case {
+        int row, col;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {2, 20, "   x"},         // three blanks are shorter than a step
+        {2, 40, "\x1b[23Cx"},    // a step to the right
+        {3, 1, "\r\nx"},         // a line break
+        {3, 5, "\x1b[3;5Hx"},    // a position is as short as a line break and a step
+        {20, 17, "\x1b[18Bx"},   // straight down
+        {2, 3, "\x1b[3Gx"},      // back to a column
+        {1, 17, "\x1b[Ax"},      // straight up
+        {1, 40, "\x1b[1;40Hx"},  // a position is shorter than a step up and one right
+    };
+    for (const Case& c : cases) {
+        Drawn drawn;
+        Screen screen = title_screen();
+        drawn.show(screen);
+        screen.set_colors(7, 0);
+        screen.move_cursor(c.row, c.col);
+        screen.put_text("x");
+        const std::string bytes = drawn.show(screen);
+        EXPECT_EQ(bytes, c.expected) << c.row << "," << c.col;
+        drawn.expect_matches(screen);
+    }
+}
+
+TEST(Renderer, AFullRowRunsOnIntoTheNextWithoutAMove) {
+    Drawn drawn;
+    Screen screen = title_screen();
+    drawn.show(screen);
+    screen.move_cursor(5, 1);
+    screen.put_text(repeat_char(80, '='));
+    screen.put_text("next");
+    const std::string bytes = drawn.show(screen);
+    EXPECT_NE(bytes.find(repeat_char(80, '=') + "next"), std::string::npos) << bytes;
+    EXPECT_EQ(cursor_moves(bytes), 1) << "only the move to row 5";
+    drawn.expect_matches(screen);
+}
+
+// The bottom-right cell alone is drawn with autowrap off: on a terminal that
+// wraps at once it would scroll the whole screen.
+TEST(Renderer, TheBottomRightCellScrollsNothing) {
+    Drawn drawn;
+    Screen screen = title_screen();
+    drawn.show(screen);
+    screen.set_colors(0, 7);
+    screen.move_cursor(24, 1);
+    screen.put_text(repeat_char(80, 'a'));
+    screen.move_cursor(25, 1);
+    screen.put_text(repeat_char(80, 'b'));
+    const std::string bytes = drawn.show(screen);
+    drawn.expect_matches(screen);
+    EXPECT_EQ(drawn.terminal.cell(1, 2).glyph, "Z");
+    EXPECT_EQ(count_of(bytes, "\x1b[?7l"), 1);
+    EXPECT_LT(bytes.find("\x1b[?7l"), bytes.rfind('b'));
+    EXPECT_TRUE(drawn.terminal.autowrap);
+}
+
+// Rows the model scrolled are moved by the terminal itself; only what comes
+// in at the bottom and what else changed is drawn. The terminal must still
+// show exactly the screen, colours of the moved rows included.
+TEST(Renderer, ScrolledRowsAreMovedByTheTerminal) {
+    struct Case {
+        const char* name;
+        int terminal_rows;
+        int view_bottom;    // the view starts on row 2
+        int break_row;      // where the line breaks are made
+        int line_breaks;
+        bool cleared;       // the view is cleared after the breaks
+    };
+    const Case cases[] = {
+        {"one line break at the bottom", 25, 25, 25, 1, false},
+        {"three line breaks", 25, 25, 25, 3, false},
+        {"a view above a footer row", 25, 24, 24, 2, false},
+        {"a line break on row 25 below the view", 25, 24, 25, 1, false},
+        {"a taller terminal", 40, 25, 25, 2, false},
+        {"scrolled, then cleared", 25, 25, 25, 2, true},
+    };
+    for (const Case& c : cases) {
+        RenderOptions options;
+        options.rows = c.terminal_rows;
+        Drawn drawn(options);
+        Screen screen = title_screen();
+        screen.set_view_rows(2, c.view_bottom);
+        for (int row = 2; row <= c.view_bottom; ++row) {
+            // Colours and blink that differ from row to row.
+            screen.set_colors(row % 3 == 0 ? 14 : row % 3 == 1 ? 7 : 23, row % 2);
+            screen.move_cursor(row, 1);
+            screen.put_text(std::string("Satır "_cp) + std::to_string(row) + " " + repeat_char(row * 2, '.'));
+        }
+        if (c.view_bottom < kScreenRows) {
+            screen.set_colors(0, 7);
+            screen.move_cursor(25, 1);
+            screen.put_text(repeat_char(79, '-'));
+        }
+        screen.set_colors(7, 0);
+        drawn.show(screen);
+        const Screen before = screen;
+
+        screen.move_cursor(c.break_row, 1);
+        for (int i = 0; i < c.line_breaks; ++i) screen.new_line();
+        if (c.cleared) screen.clear_view();
+        screen.put_text("Yeni satır"_cp);
+        const std::string bytes = drawn.show(screen);
+        SCOPED_TRACE(c.name);
+        drawn.expect_matches(screen);
+        if (!c.cleared) {
+            EXPECT_LT(bytes.size() * 2, changed_cell_bytes(before, screen)) << bytes;
+            // The rows that came in are drawn in full: terminals blank them in
+            // colours of their own (tmux with its default foreground). The
+            // bottom-right blank comes apart, once autowrap is off.
+            EXPECT_NE(bytes.find(blanks(80 * (c.line_breaks - 1)) + "Yeni satır" + blanks(69)), std::string::npos)
+                << bytes;
+        }
+    }
 }
 
 TEST(Renderer, SixteenColoursUseAnsiNumbersAndTrueColourUsesThePaletteRgb) {

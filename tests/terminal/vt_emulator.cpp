@@ -1,5 +1,6 @@
 #include "terminal/vt_emulator.hpp"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -47,6 +48,38 @@ void VtEmulator::line_feed() {
     }
 }
 
+// Up and down stop at the scroll margins when the cursor is between them,
+// else at the screen's edges; left and right stop at the edges.
+void VtEmulator::cursor_step(char final_byte, int n) {
+    const bool inside = row_ >= scroll_top && row_ <= scroll_bottom;
+    switch (final_byte) {
+        case 'A': row_ = std::max(row_ - n, inside ? scroll_top : 1); break;
+        case 'B': row_ = std::min(row_ + n, inside ? scroll_bottom : rows_); break;
+        case 'C': col_ = std::min(col_ + n, columns_); break;
+        case 'D': col_ = std::max(col_ - n, 1); break;
+        case 'G': col_ = std::min(n, columns_); break;
+    }
+}
+
+// IL and DL work from the cursor's row down to the bottom margin, fill with
+// blanks in the current background, put the cursor in column 1, and do
+// nothing with the cursor outside the margins.
+void VtEmulator::insert_or_delete_lines(bool insert, int n) {
+    if (row_ < scroll_top || row_ > scroll_bottom) return;
+    n = std::min(n, scroll_bottom - row_ + 1);
+    VtCell blank;
+    blank.bg = pen_.bg;
+    const auto first = cells_.begin() + (row_ - 1);
+    const auto end = cells_.begin() + scroll_bottom;
+    if (insert)
+        std::rotate(first, end - n, end);
+    else
+        std::rotate(first, first + n, end);
+    const auto blanked = insert ? first : end - n;
+    for (auto line = blanked; line != blanked + n; ++line) line->assign(columns_, blank);
+    col_ = 1;
+}
+
 // With autowrap on, the last column wraps at once, as on terminals without
 // the deferred wrap: the harshest case for the bottom-right cell.
 void VtEmulator::print(const std::string& glyph) {
@@ -90,11 +123,16 @@ void VtEmulator::sgr(std::string_view parameters) {
 
 void VtEmulator::csi(std::string_view parameters, char final_byte) {
     const std::string text(parameters);
+    const bool one_number = text.find_first_not_of("0123456789") == std::string::npos;
     if (final_byte == 'H') {
         const std::vector<int> n = numbers(parameters);
         row_ = std::max(1, n[0]);
         col_ = n.size() > 1 ? std::max(1, n[1]) : 1;
         if (row_ > rows_ || col_ > columns_) errors.push_back("cursor outside: " + text);
+    } else if (one_number && std::string_view("ABCDG").find(final_byte) != std::string_view::npos) {
+        cursor_step(final_byte, std::max(1, numbers(parameters)[0]));
+    } else if (one_number && (final_byte == 'L' || final_byte == 'M')) {
+        insert_or_delete_lines(final_byte == 'L', std::max(1, numbers(parameters)[0]));
     } else if (final_byte == 'm') {
         sgr(parameters);
     } else if (text == "?7" && (final_byte == 'l' || final_byte == 'h')) {

@@ -1,7 +1,8 @@
 #pragma once
 // A small terminal emulator for the renderer tests: it understands exactly the
-// sequences a VT-style terminal would act on (cursor position, SGR colours and
-// blink, autowrap, cursor visibility and shape, scroll region, CR, LF, UTF-8)
+// sequences a VT-style terminal would act on (cursor position and steps, SGR
+// colours and blink, autowrap, cursor visibility and shape, scroll region,
+// inserting and deleting lines, CR, LF, UTF-8)
 // and fails the test on anything else, so a frame can be checked by what a
 // terminal would show rather than byte by byte.
 
@@ -41,6 +42,8 @@ private:
     void sgr(std::string_view parameters);
     void print(const std::string& glyph);
     void line_feed();
+    void cursor_step(char final_byte, int n);
+    void insert_or_delete_lines(bool insert, int n);
 
     int rows_, columns_;
     std::vector<std::vector<VtCell>> cells_;

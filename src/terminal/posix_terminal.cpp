@@ -94,6 +94,15 @@ PosixTerminal::PosixTerminal() {
 }
 
 PosixTerminal::~PosixTerminal() {
+    if (draw_fd_ >= 0) {
+        // The last frame and the restore go out in one write. The restore stays
+        // armed until that write is through, in case a signal cuts it short.
+        const std::string restore = renderer_.restore_sequence();
+        set_restore_sequence(draw_fd_, restore);
+        pending_ += restore;
+        write_pending();
+        set_restore_sequence(draw_fd_, {});
+    }
     restore_terminal();
     if (own_draw_fd_) ::close(draw_fd_);
 }
@@ -112,10 +121,21 @@ RenderOptions PosixTerminal::render_options() const {
     return options;
 }
 
+// Frames wait in `pending_` until the program waits for a key or ends, so
+// that a frame, with everything else that goes with it, is one write.
 void PosixTerminal::draw(std::string_view bytes) {
-    if (draw_fd_ < 0 || bytes.empty()) return;
+    if (draw_fd_ >= 0) pending_ += bytes;
+}
+
+void PosixTerminal::flush() {
+    if (pending_.empty()) return;
     // Armed first: a signal may end the run while a long frame is on its way.
     set_restore_sequence(draw_fd_, renderer_.restore_sequence());
+    write_pending();
+}
+
+void PosixTerminal::write_pending() {
+    std::string_view bytes = pending_;
     while (!bytes.empty()) {
         const ssize_t written = ::write(draw_fd_, bytes.data(), bytes.size());
         // An ending signal cuts the write short; a slow or stuck terminal
@@ -124,8 +144,9 @@ void PosixTerminal::draw(std::string_view bytes) {
         if (written > 0)
             bytes.remove_prefix(static_cast<std::size_t>(written));
         else if (written == 0 || errno != EINTR)
-            return;  // the terminal is gone
+            break;  // the terminal is gone
     }
+    pending_.clear();
 }
 
 // While the notice is up the renderer still takes every frame, so that it
@@ -146,13 +167,14 @@ void PosixTerminal::look_at_size() {
     if (draw_fd_ < 0) return;
     const RenderOptions options = render_options();
     renderer_.resize(options.rows, options.columns);
+    pending_.clear();  // the whole screen or the notice is drawn instead
     too_small_ = signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
     notice_drawn_ = too_small_;
     draw(too_small_ ? size_notice(options.rows, options.columns) : renderer_.redraw());
 }
 
 void PosixTerminal::bell() {
-    if (draw_fd_ >= 0) write_all(draw_fd_, "\a");
+    draw("\a");
 }
 
 // Standard output is where the text goes in any case. On the terminal it is
@@ -167,6 +189,7 @@ void PosixTerminal::write_output(std::string_view cp857) {
 }
 
 void PosixTerminal::pause_briefly() {
+    flush();  // the prompt is seen during the pause
     timespec left{0, kBriefPauseNanoseconds};
     while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
@@ -226,6 +249,7 @@ std::optional<Key> PosixTerminal::next_key(bool wait) {
             timeout = kEscapePauseMilliseconds;
         else if (!wait && (input_is_console_ || too_small_))
             timeout = 0;
+        flush();
         pollfd watched[2] = {{input_ended_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signal_fd_, POLLIN, 0}};
         const int ready = ::poll(watched, signal_fd_ >= 0 ? 2 : 1, timeout);
         if (ready < 0) {

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/terminal_port.hpp"
@@ -35,6 +36,8 @@ public:
 
 private:
     void draw(std::string_view bytes);
+    void flush();
+    void write_pending();
     void take_signals();
     void look_at_size();
     void read_input();
@@ -51,6 +54,7 @@ private:
     KeyDecoder decoder_;
     Renderer renderer_;
     std::deque<Key> keys_;
+    std::string pending_;  // drawn, not yet written
 };
 
 }  // namespace zelvaronic

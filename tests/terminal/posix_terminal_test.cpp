@@ -78,6 +78,7 @@ TEST(PosixTerminal, ASignalDuringTheFirstFrameStillRestoresTheTerminal) {
         }
         [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);
         terminal.show(screen);
+        terminal.next_key(true);  // the frame is written when the program waits
         ::_exit(0);
     }
     ::close(ready[1]);

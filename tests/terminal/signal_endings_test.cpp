@@ -44,6 +44,7 @@ TEST_P(SignalEnding, RestoresTheTerminalAndEndsByTheSignal) {
         Screen screen;
         screen.put_text("Okul");
         terminal.show(screen);
+        terminal.next_key(false);  // written as the program looks for a key
         if (!ending.from_outside) {
             if (ending.signal_number == SIGABRT) std::abort();
             ::raise(ending.signal_number);

@@ -1,5 +1,6 @@
 #include "terminal/key_decoder.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "console/cp857.hpp"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr char kEsc = 0x1B;
 constexpr std::size_t kLongestSequence = 32;  // longer is garbage, not a key
+constexpr int kLargestParameter = 9999;        // no key has a larger one
 
 // One decoding step at some position of the bytes.
 struct Step {
@@ -39,7 +41,7 @@ std::optional<std::vector<int>> numbers_of(std::string_view parameters) {
             numbers.back() = numbers.back() * 10 + (c - '0');
         else
             return std::nullopt;
-        if (numbers.back() > 9999) return std::nullopt;
+        if (numbers.back() > kLargestParameter) return std::nullopt;
     }
     return numbers;
 }
@@ -182,12 +184,14 @@ private:
         std::size_t i = at + 2;
         if (i >= size()) return complete_ ? produced(2, Key::extended(*alt_scan_code_of('O'))) : incomplete();
         int modifier = 0;
+        // Held below overflow; so large a number is no modifier anyway.
         while (i < size() && byte(i) >= '0' && byte(i) <= '9' && i - at < kLongestSequence)
-            modifier = modifier * 10 + (byte(i++) - '0');
+            modifier = std::min(modifier * 10 + (byte(i++) - '0'), kLargestParameter + 1);
         if (i >= size()) return complete_ ? dropped(size() - at) : incomplete();
         const unsigned char final_byte = byte(i);
         if (final_byte < 0x40 || final_byte > 0x7E) return dropped(i - at);
         const std::size_t length = i - at + 1;
+        if (modifier > kLargestParameter) return dropped(length);
         if (const auto key = key_of_final_letter(static_cast<char>(final_byte)))
             return named_key(length, *key, modifiers_of_parameter(modifier));
         if (final_byte >= 'a' && final_byte <= 'd') {

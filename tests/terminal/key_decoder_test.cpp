@@ -131,6 +131,7 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
         {"\x1b[200~x", {ch('x')}},        // paste marker
         {"\x1b[1;5Xx", {ch('x')}},        // unknown final
         {"\x1bOzx", {ch('x')}},           // unknown SS3
+        {"\x1bO99999999999Ax", {ch('x')}},  // an SS3 modifier no key has
         {"\x1b[[Zx", {ch('x')}},          // unknown Linux console key
         {"\x1b!x", {ch('x')}},            // Alt with a key that has no PC code
         {"\x1b\xc5\x9fx", {ch('x')}},     // Alt with a non-ASCII character

@@ -10,7 +10,9 @@ namespace {
 constexpr int kLegendField = 8;
 }  // namespace
 
-Screen::Screen() = default;
+Screen::Screen() {
+    for (int row = 1; row <= kScreenRows; ++row) blank_row(row);
+}
 
 void Screen::set_colors(int fg, int bg) { attribute_ = attribute_of(fg, bg); }
 
@@ -38,7 +40,14 @@ void Screen::put_text(std::string_view text, Separator mode) {
     const int length = static_cast<int>(text.size());
     // An item that does not fit in the rest of the row starts on the next one.
     if (col_ > 1 && length > kPendingWrapColumn - col_) new_line();
-    for (const char byte : text) put_char(static_cast<std::uint8_t>(byte));
+    // The character step, a row's worth at a time.
+    while (!text.empty()) {
+        if (col_ == kPendingWrapColumn) new_line();
+        const std::size_t room = static_cast<std::size_t>(kPendingWrapColumn - col_);
+        const std::string_view run = text.substr(0, room);
+        put_on_row(run);
+        text.remove_prefix(run.size());
+    }
     switch (mode) {
         case Separator::None: break;
         case Separator::EndOfLine: new_line(); break;
@@ -72,6 +81,14 @@ void Screen::put_char(std::uint8_t character) {
     if (col_ == kPendingWrapColumn) new_line();
     cells_[row_ - 1][col_ - 1] = Cell{character, attribute_};
     ++col_;
+}
+
+// Characters that all fit on the cursor's row.
+void Screen::put_on_row(std::string_view run) {
+    Cell* cell = &cells_[row_ - 1][col_ - 1];
+    const std::uint8_t attribute = attribute_;
+    for (const char byte : run) *cell++ = Cell{static_cast<std::uint8_t>(byte), attribute};
+    col_ += static_cast<int>(run.size());
 }
 
 void Screen::new_line() {

@@ -18,9 +18,11 @@ inline constexpr int kZoneWidth = 14;
 // The cursor column after a write that filled column 80 (the pending wrap).
 inline constexpr int kPendingWrapColumn = kScreenColumns + 1;
 
+// No defaults of its own: a new screen is blanked row by row in the starting
+// colours, a plain fill, rather than set cell by cell first.
 struct Cell {
-    std::uint8_t character = ' ';
-    std::uint8_t attribute = 0x07;  // bits 0-3 foreground, 4-6 background, 7 blink
+    std::uint8_t character;
+    std::uint8_t attribute;  // bits 0-3 foreground, 4-6 background, 7 blink
     bool operator==(const Cell&) const = default;
 };
 
@@ -87,11 +89,12 @@ public:
     long scroll_count() const { return scroll_count_; }
 
 private:
+    void put_on_row(std::string_view run);
     void scroll(int top, int bottom);
     void blank_row(int row);
     void write_legend();
 
-    CellGrid cells_{};
+    CellGrid cells_;
     int row_ = 1;
     int col_ = 1;
     std::uint8_t attribute_ = 0x07;

@@ -40,6 +40,14 @@ protected:
     Screen screen;
 };
 
+TEST(ScreenStart, ANewScreenIsBlankInLightGreyOnBlack) {
+    const Screen screen;
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int col = 1; col <= kScreenColumns; ++col)
+            ASSERT_EQ(screen.cell(row, col), (Cell{' ', 0x07})) << "row " << row << ", column " << col;
+    EXPECT_EQ(cursor_of(screen), (Cursor{1, 1}));
+}
+
 TEST(ScreenColours, AttributeCombinesBlinkBackgroundAndForeground) {
     EXPECT_EQ(attribute_of(7, 0), 0x07);
     EXPECT_EQ(attribute_of(15, 12), 0x4F);  // background 12 shows as red
@@ -140,6 +148,20 @@ TEST_F(ProgramScreen, FitRuleMovesAnItemThatDoesNotFitToTheNextRow) {
     screen.put_text(repeat_char(100, 'c'));  // longer than a row: from column 1 on
     EXPECT_EQ(screen.row_text(10), repeat_char(80, 'c'));
     EXPECT_EQ(trimmed_row(screen, 11), repeat_char(20, 'c'));
+}
+
+TEST_F(ProgramScreen, TextOverSeveralRowsWrapsAndScrollsTheViewRows) {
+    screen.move_cursor(24, 1);
+    screen.set_colors(14, 1);
+    screen.put_text(repeat_char(80, 'a') + repeat_char(80, 'b') + repeat_char(5, 'c'));
+    EXPECT_EQ(screen.row_text(1), repeat_char(80, 'T'));
+    EXPECT_EQ(screen.row_text(23), repeat_char(80, 'a'));
+    EXPECT_EQ(screen.row_text(24), repeat_char(80, 'b'));
+    EXPECT_EQ(trimmed_row(screen, 25), "ccccc");
+    // The row scrolled in is blank in the colours of the text.
+    EXPECT_EQ(screen.cell(25, 5), (Cell{'c', attribute_of(14, 1)}));
+    EXPECT_EQ(screen.cell(25, 80), (Cell{' ', attribute_of(14, 1)}));
+    EXPECT_EQ(cursor_of(screen), (Cursor{25, 6}));
 }
 
 TEST_F(ProgramScreen, NumberItemsAreNeverSplit) {

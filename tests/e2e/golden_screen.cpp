@@ -15,14 +15,28 @@ constexpr int kPlainBg = 0;  // black
 
 std::string two_digits(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
 
+// The colours a cell is seen in. A blank shows no foreground, and tmux
+// reports the cells it has erased in its own default foreground (the program
+// erases only with its blank, light grey on black), and those at the end of a
+// row not at all, so in the default colours: such a blank is light grey, on
+// black where its background is the default too.
+CapturedCell as_seen(CapturedCell cell) {
+    if (cell.glyph == " " && cell.fg == kDefaultColour) {
+        cell.fg = kPlainFg;
+        if (cell.bg == kDefaultColour) cell.bg = kPlainBg;
+    }
+    return cell;
+}
+
 std::string describe_colours(const CapturedCell& cell) {
     return colour_name(cell.fg) + " on " + colour_name(cell.bg) + (cell.blink ? " blink" : "");
 }
 
 bool plain(const CapturedCell& cell) { return cell.fg == kPlainFg && cell.bg == kPlainBg && !cell.blink; }
 
-// " 1-80 white on red, 81-..." runs of equal colours along one row.
-std::string colour_runs(const std::array<CapturedCell, kColumns>& row) {
+// " 1-80 white on red, 81-..." runs of equal colours along one row, as seen.
+std::string colour_runs(std::array<CapturedCell, kColumns> row) {
+    for (auto& cell : row) cell = as_seen(cell);
     std::string runs;
     int start = 0;
     for (int col = 1; col <= kColumns; ++col) {
@@ -79,7 +93,7 @@ std::string format_screen(const CapturedScreen& screen) {
     for (int row = 1; row <= kRows; ++row) {
         const auto& cells = screen.cells[row - 1];
         bool all_plain = true;
-        for (const auto& cell : cells) all_plain = all_plain && plain(cell);
+        for (const auto& cell : cells) all_plain = all_plain && plain(as_seen(cell));
         if (!all_plain) text += two_digits(row) + "| " + colour_runs(cells) + "\n";
     }
     text += screen.cursor_shown

@@ -2,6 +2,9 @@
 // Expected screens kept as readable text files under tests/e2e/golden/: the 25
 // rows between bars, then the colours of every row that is not plain light
 // grey on black, then the cursor. Lines starting with '#' are comments.
+// Colours are as seen: a blank in the terminal's default foreground, as tmux
+// reports an erased one, is light grey, and on black when its background is
+// the default too (see as_seen in golden_screen.cpp).
 
 #include <optional>
 #include <string>

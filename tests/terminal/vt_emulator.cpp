@@ -37,12 +37,20 @@ std::vector<int> numbers(std::string_view parameters) {
 VtEmulator::VtEmulator(int rows, int columns)
     : scroll_bottom(rows), rows_(rows), columns_(columns), cells_(rows, std::vector<VtCell>(columns)) {}
 
+VtCell VtEmulator::blank() const {
+    VtCell blank = pen_;
+    blank.blink = false;
+    return blank;
+}
+
+void VtEmulator::erase(int row, int from_col, int to_col) {
+    for (int col = from_col; col <= to_col; ++col) cells_[row - 1][col - 1] = blank();
+}
+
 void VtEmulator::line_feed() {
     if (row_ == scroll_bottom) {
         for (int r = scroll_top; r < scroll_bottom; ++r) cells_[r - 1] = cells_[r];
-        VtCell blank;
-        blank.bg = pen_.bg;  // erased with the current background
-        cells_[scroll_bottom - 1].assign(columns_, blank);
+        cells_[scroll_bottom - 1].assign(columns_, blank());
     } else if (row_ < rows_) {
         ++row_;
     }
@@ -62,13 +70,12 @@ void VtEmulator::cursor_step(char final_byte, int n) {
 }
 
 // IL and DL work from the cursor's row down to the bottom margin, fill with
-// blanks in the current background, put the cursor in column 1, and do
-// nothing with the cursor outside the margins.
+// blanks, put the cursor in column 1, and do nothing with the cursor outside
+// the margins.
 void VtEmulator::insert_or_delete_lines(bool insert, int n) {
     if (row_ < scroll_top || row_ > scroll_bottom) return;
     n = std::min(n, scroll_bottom - row_ + 1);
-    VtCell blank;
-    blank.bg = pen_.bg;
+    const VtCell blank = this->blank();
     const auto first = cells_.begin() + (row_ - 1);
     const auto end = cells_.begin() + scroll_bottom;
     if (insert)
@@ -131,6 +138,19 @@ void VtEmulator::csi(std::string_view parameters, char final_byte) {
         if (row_ > rows_ || col_ > columns_) errors.push_back("cursor outside: " + text);
     } else if (one_number && std::string_view("ABCDG").find(final_byte) != std::string_view::npos) {
         cursor_step(final_byte, std::max(1, numbers(parameters)[0]));
+    } else if (one_number && (final_byte == 'J' || final_byte == 'K')) {
+        // ED and EL: 0 from the cursor on, 1 up to it, 2 all; scroll margins
+        // play no part, and the cursor stays where it is.
+        const int part = numbers(parameters)[0];
+        if (part > 2) errors.push_back("CSI " + text + final_byte);
+        const int first_row = final_byte == 'K' || part == 0 ? row_ : 1;
+        const int last_row = final_byte == 'K' || part == 1 ? row_ : rows_;
+        for (int row = first_row; row <= last_row; ++row) {
+            const bool cursor_row = row == row_;
+            const int from = cursor_row && part == 0 ? col_ : 1;
+            const int to = cursor_row && part == 1 ? col_ : columns_;
+            erase(row, from, to);
+        }
     } else if (one_number && (final_byte == 'L' || final_byte == 'M')) {
         insert_or_delete_lines(final_byte == 'L', std::max(1, numbers(parameters)[0]));
     } else if (final_byte == 'm') {

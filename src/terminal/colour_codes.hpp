@@ -11,9 +11,9 @@ namespace zelvaronic {
 // How many colours the drawing terminal takes.
 enum class ColourDepth { Ansi16, TrueColour };
 
-// The escape sequence that changes the terminal's colours from `from` to `to`,
-// naming only what differs; empty when nothing does. With `from` unknown it
-// resets first and sets everything.
-std::string colour_change(std::optional<std::uint8_t> from, std::uint8_t to, ColourDepth depth);
+// Appends the escape sequence that changes the terminal's colours from `from`
+// to `to`, naming only what differs; nothing when nothing does. With `from`
+// unknown it resets first and sets everything.
+void append_colour_change(std::string& out, std::optional<std::uint8_t> from, std::uint8_t to, ColourDepth depth);
 
 }  // namespace zelvaronic

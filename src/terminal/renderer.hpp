@@ -1,12 +1,13 @@
 #pragma once
 // Turns the screen model into the bytes that bring a terminal up to date with
 // it. Keeps the last frame (the front) and sends only the cells that changed,
-// so a frame after a small change is small: rows the model scrolled are moved
-// by the terminal itself, the cursor takes the shortest way to the next
-// changed cell (or writes through a few unchanged ones), and colours are sent
-// only when they change. Pure: it writes nothing itself.
+// so a frame after a small change is small: a whole frame erases the terminal
+// and draws only what is not blank, blanks to the end of a row or of the
+// screen are erased, rows the model scrolled are moved by the terminal itself,
+// the cursor takes the shortest way to the next changed cell (or writes
+// through a few unchanged ones), and colours are sent only when they change.
+// Pure: it writes nothing itself.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,10 +69,10 @@ private:
         bool moved = false;         // the cursor was moved to reach a cell
         bool autowrap_off = false;  // turned off for the bottom-right cell
     };
-    using RowFlags = std::array<bool, kScreenRows>;
 
-    Drawing draw_cells(const Screen& screen, const CellGrid& shown, const RowFlags& stale, Drawing drawing) const;
+    Drawing draw_cells(const Screen& screen, const CellGrid& shown, Drawing drawing) const;
     std::optional<Drawing> draw_scrolled(const Screen& screen, int top, int bottom, int lines) const;
+    bool reach(std::string& out, Wire& wire, const Cell* want, int row, int col, bool to_print) const;
     void move_to(std::string& out, Wire& wire, int row, int col) const;
     void set_colours(std::string& out, Wire& wire, std::uint8_t attribute) const;
     void put_cursor(std::string& out, const Screen& screen);

@@ -91,7 +91,7 @@ Screen title_screen() {
     return screen;
 }
 
-TEST(Renderer, FirstFrameDrawsEveryCellAndTheTerminalShowsTheScreen) {
+TEST(Renderer, FirstFrameErasesDrawsWhatIsNotBlankAndTheTerminalShowsTheScreen) {
     Drawn drawn;
     const Screen screen = title_screen();
     const std::string bytes = drawn.show(screen);
@@ -102,8 +102,29 @@ TEST(Renderer, FirstFrameDrawsEveryCellAndTheTerminalShowsTheScreen) {
     EXPECT_EQ(drawn.terminal.cell(2, 13).glyph, "ı");
     EXPECT_FALSE(drawn.terminal.cursor_visible);
     EXPECT_TRUE(drawn.terminal.autowrap) << "autowrap is back on after the frame";
-    // Autowrap off while drawing: the bottom-right cell scrolled nothing.
-    EXPECT_EQ(drawn.terminal.cell(1, 2).glyph, "Z");
+    EXPECT_EQ(drawn.terminal.cell(1, 2).glyph, "Z") << "nothing scrolled";
+    // Erased in the blank's colours, light grey on black; the 23 blank rows
+    // and the blanks after the prompt are not drawn one by one.
+    EXPECT_NE(bytes.find("\x1b[0;37;40m\x1b[2J"), std::string::npos) << bytes;
+    EXPECT_LT(bytes.size(), 200u) << bytes;
+}
+
+// The first frame, and the redraw after a resize or a stop, may find
+// anything on the terminal: other text, other colours, a scrolled screen.
+TEST(Renderer, AWholeFrameShowsExactlyTheScreenWhateverTheTerminalShowedBefore) {
+    std::string mess = "\x1b[44;93m";
+    for (int row = 1; row <= kScreenRows; ++row) mess += "\x1b[" + std::to_string(row) + "Hxx" + repeat_char(70, '#');
+    mess += "\x1b[5;31;46m\r\n\r\n";  // a scroll too, in other colours
+    Drawn drawn;
+    drawn.terminal.feed(mess);
+    const Screen screen = title_screen();
+    drawn.show(screen);
+    drawn.expect_matches(screen);
+
+    drawn.terminal.feed(mess);
+    drawn.renderer.resize(kScreenRows, kScreenColumns);
+    drawn.terminal.feed(drawn.renderer.redraw());
+    drawn.expect_matches(screen);
 }
 
 TEST(Renderer, NothingChangedSendsNothing) {
@@ -172,6 +193,71 @@ TEST(Renderer, TheCursorTakesTheShortestWayToAChange) {
         EXPECT_EQ(bytes, c.expected) << c.row << "," << c.col;
         drawn.expect_matches(screen);
     }
+}
+
+// Changed blanks at the end of a row, in the blank's colours, are erased
+// when there are more than the three bytes of an erase; with the rest of the
+// screen when all of that is blank too. The terminal must show exactly the
+// screen either way.
+TEST(Renderer, ChangedBlanksAtTheEndOfARowAreErasedWhenThatIsShorter) {
+    struct Case {
+        const char* name;
+        std::string before, after;  // row 5
+        bool text_below;            // row 10 holds text in both frames
+        int erase_lines, erase_below;
+    };
+    const Case cases[] = {
+        {"a line cut short, text below it", repeat_char(60, '='), "abc", true, 1, 0},
+        {"a line cut short, blank below it", repeat_char(60, '='), "abc", false, 0, 1},
+        {"three changed blanks are drawn", "abcdefgh", "abcde", true, 0, 0},
+        {"a whole line blanked", repeat_char(80, '='), "", true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawn drawn;
+        Screen screen = title_screen();
+        if (c.text_below) {
+            screen.move_cursor(10, 1);
+            screen.put_text("below");
+        }
+        screen.move_cursor(5, 1);
+        screen.put_text(c.before);
+        drawn.show(screen);
+        screen.move_cursor(5, 1);
+        screen.put_text(c.after + blanks(80 - static_cast<int>(c.after.size())));
+        screen.move_cursor(2, 17);
+        const std::string bytes = drawn.show(screen);
+        drawn.expect_matches(screen);
+        EXPECT_EQ(count_of(bytes, "\x1b[K"), c.erase_lines) << bytes;
+        EXPECT_EQ(count_of(bytes, "\x1b[J"), c.erase_below) << bytes;
+        EXPECT_EQ(bytes.find("    "), std::string::npos) << "no run of blanks drawn: " << bytes;
+    }
+}
+
+// An erase leaves blanks in the blank's colours only: blanks in other colours
+// are drawn, and so is the bottom row's end.
+TEST(Renderer, BlanksInOtherColoursAreDrawnAndTheBottomRowIsErasedToo) {
+    Drawn drawn;
+    Screen screen = title_screen();
+    screen.move_cursor(25, 1);
+    screen.put_text(repeat_char(80, '-'));
+    screen.move_cursor(6, 1);
+    screen.put_text(repeat_char(70, '-'));
+    drawn.show(screen);
+    screen.set_colors(15, 1);
+    screen.move_cursor(6, 1);
+    screen.put_text(blanks(70));  // white on blue
+    screen.move_cursor(25, 1);
+    screen.put_text("end");
+    screen.set_colors(7, 0);
+    screen.put_text(blanks(77));
+    screen.move_cursor(2, 17);
+    const std::string bytes = drawn.show(screen);
+    drawn.expect_matches(screen);
+    EXPECT_EQ(drawn.terminal.cell(6, 70).bg, 1);
+    EXPECT_NE(bytes.find(blanks(70)), std::string::npos) << bytes;
+    EXPECT_EQ(count_of(bytes, "\x1b[J") + count_of(bytes, "\x1b[K"), 1) << bytes;
+    EXPECT_EQ(bytes.find("\x1b[?7l"), std::string::npos) << "the bottom-right cell is erased, not drawn";
 }
 
 TEST(Renderer, AFullRowRunsOnIntoTheNextWithoutAMove) {
@@ -256,11 +342,11 @@ TEST(Renderer, ScrolledRowsAreMovedByTheTerminal) {
         drawn.expect_matches(screen);
         if (!c.cleared) {
             EXPECT_LT(bytes.size() * 2, changed_cell_bytes(before, screen)) << bytes;
-            // The rows that came in are drawn in full: terminals blank them in
-            // colours of their own (tmux with its default foreground). The
-            // bottom-right blank comes apart, once autowrap is off.
-            EXPECT_NE(bytes.find(blanks(80 * (c.line_breaks - 1)) + "Yeni satır" + blanks(69)), std::string::npos)
-                << bytes;
+            // The rows that came in are erased in the blank's colours: of
+            // them only the new text is drawn, no blank.
+            EXPECT_NE(bytes.find("Yeni satır"), std::string::npos) << bytes;
+            EXPECT_EQ(bytes.find("Yeni satır "), std::string::npos) << bytes;
+            EXPECT_EQ(bytes.find("  "), std::string::npos) << bytes;
         }
     }
 }

@@ -102,28 +102,22 @@ Key Console::wait_for_entry_key(bool insert_mode) {
     return *key;
 }
 
-std::string Console::wait_key() {
-    present();
-    for (;;) {
-        const std::optional<Key> key = port_.next_key(true);
-        if (!key) continue;
-        switch (key->kind) {
-            case Key::Kind::Character: return std::string(1, static_cast<char>(key->code));
-            case Key::Kind::EndOfInput: end_program();
-            case Key::Kind::Extended:
-            case Key::Kind::Break: break;  // a cursor or function key does not end the wait
-        }
-    }
-}
+std::string Console::wait_key() { return next_key_text(false); }
 
-std::string Console::read_key() {
+std::string Console::read_key() { return next_key_text(true); }
+
+// A character key as its one character, a cursor or function key as character
+// 0 and its scan code (or not at all); Ctrl+Break does not end the wait.
+std::string Console::next_key_text(bool with_extended) {
     present();
     for (;;) {
         const std::optional<Key> key = port_.next_key(true);
         if (!key) continue;
         switch (key->kind) {
             case Key::Kind::Character: return std::string(1, static_cast<char>(key->code));
-            case Key::Kind::Extended: return std::string{'\0', static_cast<char>(key->code)};
+            case Key::Kind::Extended:
+                if (with_extended) return std::string{'\0', static_cast<char>(key->code)};
+                break;
             case Key::Kind::EndOfInput: end_program();
             case Key::Kind::Break: break;
         }

@@ -46,6 +46,7 @@ public:
 
 private:
     std::string edit_line();
+    std::string next_key_text(bool with_extended);
     Key wait_for_entry_key(bool insert_mode);
     void write_plain(std::string_view bytes);
     void discard_typed_keys();

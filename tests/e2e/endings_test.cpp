@@ -16,11 +16,7 @@ using namespace texts;
 
 // Gets from the start to the point where the ending happens.
 void to_flow_menu(ProgramRun& run, const char* student) {
-    run.answer(kStudentPrompt, student);
-    run.wait_text(kDataScreen);
-    run.type(" ");
-    run.wait_text(kPropertyScreen);
-    run.type(" ");
+    through_the_defaults(run, student);
     run.wait_text(kFlowMenu);
 }
 

@@ -1,5 +1,7 @@
 #include "program_run.hpp"
 
+#include "screen_texts.hpp"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -208,5 +210,13 @@ void ProgramRun::expect_normal_exit() {
 }
 
 bool ProgramRun::bell_rang() const { return pane_.bell_flag(); }
+
+void through_the_defaults(ProgramRun& run, std::string_view student) {
+    run.answer(texts::kStudentPrompt, student);
+    run.wait_text(texts::kDataScreen);
+    run.type(" ");
+    run.wait_text(texts::kPropertyScreen);
+    run.type(" ");
+}
 
 }  // namespace zelvaronic::e2e

@@ -97,4 +97,8 @@ private:
     bool failed_ = false;
 };
 
+// Types the student number and leaves the data and property screens with
+// their defaults, which brings the run to the flow-arrangement menu.
+void through_the_defaults(ProgramRun& run, std::string_view student);
+
 }  // namespace zelvaronic::e2e

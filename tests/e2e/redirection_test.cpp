@@ -111,11 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     Input, OutputToFileInTerminal,
     ::testing::Values(InTerminalCase{"Keyboard", "{program} > out",
                                      [](ProgramRun& run) {
-                                         run.answer(kStudentPrompt, "45");
-                                         run.wait_text(kDataScreen);
-                                         run.type(" ");
-                                         run.wait_text(kPropertyScreen);
-                                         run.type(" ");
+                                         through_the_defaults(run, "45");
                                          run.answer(kFlowMenu, "2");
                                          run.answer(kTubeMenu, "9");
                                          run.answer(kVelocityPrompt, "5");

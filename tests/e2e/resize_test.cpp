@@ -89,11 +89,7 @@ void resize_pane(ProgramRun& run, PaneSize size) {
 }
 
 void to_flow_menu(ProgramRun& run) {
-    run.answer(kStudentPrompt, "45");
-    run.wait_text(kDataScreen);
-    run.type(" ");
-    run.wait_text(kPropertyScreen);
-    run.type(" ");
+    through_the_defaults(run, "45");
     run.expect("04-flow-menu", kFlowMenu, "");
 }
 

@@ -91,11 +91,7 @@ TEST(Session, CorrectionsRedesignAndASecondStudent) {
 
 TEST(Session, UserDefinedTubeWithAZeroDiameter) {
     ProgramRun run("user-tube");
-    run.answer(kStudentPrompt, "45");
-    run.wait_text(kDataScreen);
-    run.type(" ");
-    run.wait_text(kPropertyScreen);
-    run.type(" ");
+    through_the_defaults(run, "45");
     run.answer(kFlowMenu, "2");
     run.answer(kTubeMenu, "0");
     run.answer(kOuterDiameter, "0.05");

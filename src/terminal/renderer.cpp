@@ -67,7 +67,6 @@ void append_glyph(std::string& out, std::uint8_t character) {
     out.append(glyph.bytes, glyph.size);
 }
 
-
 int digit_count(int n) {
     if (n < 10) return 1;
     if (n < 100) return 2;

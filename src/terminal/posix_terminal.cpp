@@ -184,8 +184,9 @@ void PosixTerminal::write_output(std::string_view cp857) {
     if (output_is_console_) {
         const std::string bytes = renderer_.plain_output(cp857);
         if (!too_small_) draw(bytes);
-    } else
+    } else {
         write_all(STDOUT_FILENO, plain_utf8(cp857));
+    }
 }
 
 void PosixTerminal::pause_briefly() {

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstring>
 #include <termios.h>
 
 #include "terminal/fd_io.hpp"
@@ -53,7 +52,7 @@ bool enter_raw_mode(int fd) {
 void set_restore_sequence(int draw_fd, std::string_view bytes) {
     const int next = g_current_text.load() == 0 ? 1 : 0;
     const std::size_t size = bytes.size() < kRestoreCapacity ? bytes.size() : kRestoreCapacity;
-    std::memcpy(g_texts[next].bytes, bytes.data(), size);
+    bytes.copy(g_texts[next].bytes, size);  // no copy at all for an empty one
     g_texts[next].size = size;
     g_draw_fd = draw_fd;
     g_current_text = next;

@@ -3,7 +3,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <pty.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zelvaronic::testing {
@@ -29,6 +31,16 @@ std::string Pty::output() const {
     char buffer[256];
     for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
     return text;
+}
+
+std::string Pty::output_until_exit(pid_t child, int& status) const {
+    std::string text;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        pollfd ready{master, POLLIN, 0};
+        ::poll(&ready, 1, 10);
+        text += output();
+    }
+    return text + output();
 }
 
 bool same_modes(const termios& a, const termios& b) {

@@ -17,6 +17,8 @@ struct Pty {
 
     termios modes() const;
     std::string output() const;
+    // Everything written until the child has ended; its wait status in `status`.
+    std::string output_until_exit(pid_t child, int& status) const;
 
     int master = -1;
     int slave = -1;

@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,13 +59,7 @@ TEST_P(SignalEnding, RestoresTheTerminalAndEndsByTheSignal) {
         ::kill(child, ending.signal_number);
     }
     int status = 0;
-    std::string shown;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        pollfd output{pty.master, POLLIN, 0};
-        ::poll(&output, 1, 10);
-        shown += pty.output();
-    }
-    shown += pty.output();
+    const std::string shown = pty.output_until_exit(child, status);
     ASSERT_TRUE(WIFSIGNALED(status)) << "ended with status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), ending.signal_number);
     EXPECT_TRUE(testing::same_modes(pty.modes(), before));

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,13 +82,7 @@ TEST(SmallWindow, NoticeHoldsTheTypedKeyUntilTheWindowHasGrown) {
     set_size(pty.master, 25, 80);
     ::kill(child, SIGWINCH);
     int status = -1;
-    std::string after;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        pollfd output{pty.master, POLLIN, 0};
-        ::poll(&output, 1, 10);
-        after += pty.output();
-    }
-    after += pty.output();
+    const std::string after = pty.output_until_exit(child, status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the held key came once the window had grown";
     testing::VtEmulator shown(25, 80);
     shown.feed(after);

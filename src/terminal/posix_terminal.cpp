@@ -88,6 +88,7 @@ PosixTerminal::PosixTerminal() {
     signal_fd_ = install_signal_handlers();
     // Without the signals a growing window would never be seen.
     too_small_ = draw_fd_ >= 0 && signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
+    if (too_small_) draw(size_notice(options.rows, options.columns));
     static const bool restore_at_exit = std::atexit(restore_terminal) == 0;
     (void)restore_at_exit;
     if (input_is_console_) enter_raw_mode(STDIN_FILENO);
@@ -154,13 +155,7 @@ void PosixTerminal::write_pending() {
 void PosixTerminal::show(const Screen& screen) {
     if (draw_fd_ < 0) return;
     const std::string frame = renderer_.frame(screen);
-    if (!too_small_) {
-        draw(frame);
-    } else if (!notice_drawn_) {
-        const RenderOptions options = render_options();
-        draw(size_notice(options.rows, options.columns));
-        notice_drawn_ = true;
-    }
+    if (!too_small_) draw(frame);
 }
 
 void PosixTerminal::look_at_size() {
@@ -169,7 +164,6 @@ void PosixTerminal::look_at_size() {
     renderer_.resize(options.rows, options.columns);
     pending_.clear();  // the whole screen or the notice is drawn instead
     too_small_ = signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
-    notice_drawn_ = too_small_;
     draw(too_small_ ? size_notice(options.rows, options.columns) : renderer_.redraw());
 }
 

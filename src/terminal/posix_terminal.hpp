@@ -50,7 +50,6 @@ private:
     int signal_fd_ = -1;
     bool input_ended_ = false;
     bool too_small_ = false;     // the notice is shown instead of the screen
-    bool notice_drawn_ = false;
     KeyDecoder decoder_;
     Renderer renderer_;
     std::deque<Key> keys_;

@@ -18,9 +18,7 @@ constexpr char kBreakEvent = 'B';
 constexpr char kStopEvent = 'S';
 constexpr char kContinueEvent = 'C';
 constexpr char kResizeEvent = 'W';
-constexpr char kTerminateEvent = 'T';
-constexpr char kHangUpEvent = 'H';
-constexpr char kQuitEvent = 'Q';
+constexpr char kEndEvent = 'E';  // which signal it was: g_pending_end_signal
 
 int g_event_pipe[2] = {-1, -1};
 std::atomic<int> g_pending_end_signal{0};
@@ -38,16 +36,14 @@ char event_of(int signal_number) {
         case SIGTSTP: return kStopEvent;
         case SIGCONT: return kContinueEvent;
         case SIGWINCH: return kResizeEvent;
-        case SIGTERM: return kTerminateEvent;
-        case SIGHUP: return kHangUpEvent;
-        default: return kQuitEvent;
+        default: return kEndEvent;
     }
 }
 
 void on_signal(int signal_number) {
-    if (signal_number == SIGTERM || signal_number == SIGHUP || signal_number == SIGQUIT)
-        g_pending_end_signal = signal_number;
-    post(event_of(signal_number));
+    const char event = event_of(signal_number);
+    if (event == kEndEvent) g_pending_end_signal = signal_number;
+    post(event);
 }
 
 // Installed with SA_RESETHAND: after the restore, the signal raised again
@@ -102,9 +98,7 @@ SignalEvents take_signal_events() {
                 case kStopEvent: events.stop = true; break;
                 case kContinueEvent: events.continued = true; break;
                 case kResizeEvent: events.resized = true; break;
-                case kTerminateEvent: events.end_signal = SIGTERM; break;
-                case kHangUpEvent: events.end_signal = SIGHUP; break;
-                case kQuitEvent: events.end_signal = SIGQUIT; break;
+                case kEndEvent: events.end_signal = g_pending_end_signal.load(); break;
             }
         }
     }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/number_entry.hpp"
-#include "console/number_text.hpp"
+#include "numeric/number_syntax.hpp"
+#include "numeric/number_text.hpp"
 
 namespace {
 

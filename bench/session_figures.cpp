@@ -17,7 +17,7 @@
 #include "console/cp857.hpp"
 #include "console/screen.hpp"
 #include "console/terminal_port.hpp"
-#include "flow/driver.hpp"
+#include "app/driver.hpp"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "console/edit_keys.hpp"
 #include "console/entry_echo.hpp"
 #include "console/entry_line.hpp"
-#include "console/number_entry.hpp"
+#include "numeric/number_syntax.hpp"
 
 namespace zelvaronic {
 
 namespace {
 
-// Formula number of the end-of-input fault, for the fault report.
-constexpr std::uint16_t kInputPastEndAt = 3;
+// Where the end-of-input fault is placed in the fault report.
+constexpr FaultLocation kInputPastEndAt{0x0020, 3};
 
 constexpr std::string_view kRedo = "Redo from start";
 constexpr std::string_view kBreak = "*Break*";
@@ -35,10 +35,12 @@ Console::Console(TerminalPort& port) : port_(port) {
 
 void Console::present() { port_.show(screen); }
 
-float Console::read_number(std::string_view prompt) {
+std::optional<float> Console::read_number(std::string_view prompt) {
     for (;;) {
         put_chars(screen, prompt);
-        const std::string text = edit_line();
+        const std::optional<std::string> line = edit_line();
+        if (!line) return std::nullopt;
+        const std::string& text = *line;
         screen.new_line();
         try {
             const ScanResult scanned = scan_number(text, 0);
@@ -54,7 +56,7 @@ float Console::read_number(std::string_view prompt) {
     }
 }
 
-std::string Console::edit_line() {
+std::optional<std::string> Console::edit_line() {
     EntryLine line;
     EntryEcho echo(screen);
     for (;;) {
@@ -84,8 +86,10 @@ std::string Console::edit_line() {
             case EditAction::Break:
                 echo.place_cursor(line.text().size(), line.text().size());
                 break_program();
+                return std::nullopt;
             case EditAction::EndOfInput:
-                raise_fault(FaultKind::InputPastEnd, {Stage::NumberEntry, kInputPastEndAt});
+                end_with_fault({FaultKind::InputPastEnd, kInputPastEndAt});
+                return std::nullopt;
         }
         if (changed) echo.redraw(line.text(), *changed, old_length);
         if (refused) screen.beep();
@@ -102,13 +106,13 @@ Key Console::wait_for_entry_key(bool insert_mode) {
     return *key;
 }
 
-std::string Console::wait_key() { return next_key_text(false); }
+std::optional<std::string> Console::wait_key() { return next_key_text(false); }
 
-std::string Console::read_key() { return next_key_text(true); }
+std::optional<std::string> Console::read_key() { return next_key_text(true); }
 
 // A character key as its one character, a cursor or function key as character
 // 0 and its scan code (or not at all); Ctrl+Break does not end the wait.
-std::string Console::next_key_text(bool with_extended) {
+std::optional<std::string> Console::next_key_text(bool with_extended) {
     present();
     for (;;) {
         const std::optional<Key> key = port_.next_key(true);
@@ -118,29 +122,29 @@ std::string Console::next_key_text(bool with_extended) {
             case Key::Kind::Extended:
                 if (with_extended) return std::string{'\0', static_cast<char>(key->code)};
                 break;
-            case Key::Kind::EndOfInput: end_program();
+            case Key::Kind::EndOfInput: ending_ = Ending::Normal; return std::nullopt;
             case Key::Kind::Break: break;
         }
     }
 }
 
-void Console::end_program() {
+void Console::finish() {
     screen.set_cursor_style(CursorStyle::Restored);
     present();
-    throw RunEnded{};
 }
 
 void Console::break_program() {
     discard_typed_keys();
     write_plain(kBreak);
     exit_prompt();
-    end_program();
+    ending_ = Ending::Break;
 }
 
-void Console::end_with_fault(const RunTimeFault& fault) {
+Ending Console::end_with_fault(const RunTimeFault& fault) {
     write_plain(fault_report(fault));
     exit_prompt();
-    end_program();
+    ending_ = Ending::Fault;
+    return ending_;
 }
 
 // Plain characters at the terminal cursor, bypassing the view rows; the model

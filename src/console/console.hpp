@@ -3,18 +3,18 @@
 // run. Everything the stages show or ask goes through it; it reaches the
 // outside world only through a TerminalPort.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "console/arithmetic.hpp"
 #include "console/screen.hpp"
 #include "console/terminal_port.hpp"
+#include "numeric/fault.hpp"
 
 namespace zelvaronic {
 
-// Thrown by the endings once their output is done; run() catches it. Every
-// ending gives exit status 0.
-struct RunEnded {};
+// The three ways a run ends. Every one gives exit status 0.
+enum class Ending { Normal, Fault, Break };
 
 class Console {
 public:
@@ -24,35 +24,47 @@ public:
 
     Screen screen;
 
-    // Writes the prompt, lets the student type and edit one line and returns
-    // its value; refuses what is not a number with "Redo from start".
-    float read_number(std::string_view prompt);
+    // The key waits below return nothing once the run has ended while they
+    // waited; ending() then tells how, and every output of that ending,
+    // "*Break*" or the fault report and the exit prompt, has been written.
 
-    // One key as a one-character text; extended keys and Ctrl+Break are skipped.
-    std::string wait_key();
+    // Writes the prompt, lets the student type and edit one line and returns
+    // its value; refuses what is not a number with "Redo from start". The
+    // break key ends the run with the break end, redirected input that runs
+    // out with the fault end.
+    std::optional<float> read_number(std::string_view prompt);
+
+    // One key as a one-character text; extended keys and Ctrl+Break are
+    // skipped. Redirected input that runs out ends the run normally.
+    std::optional<std::string> wait_key();
 
     // The next key: one character, or character 0 and a scan code; Ctrl+Break
     // is skipped.
-    std::string read_key();
+    std::optional<std::string> read_key();
+
+    Ending ending() const { return ending_; }
+
+    // The fault end: writes the fault report and runs the exit prompt.
+    Ending end_with_fault(const RunTimeFault& fault);
+
+    // The last step of every ending: the terminal cursor shown again and the
+    // terminal brought up to date with the screen.
+    void finish();
 
     // Brings the terminal up to date with the screen.
     void present();
 
-    [[noreturn]] void end_program();
-    [[noreturn]] void break_program();
-    // Writes the fault report, runs the exit prompt and ends normally.
-    [[noreturn]] void end_with_fault(const RunTimeFault& fault);
-
-
 private:
-    std::string edit_line();
-    std::string next_key_text(bool with_extended);
+    std::optional<std::string> edit_line();
+    std::optional<std::string> next_key_text(bool with_extended);
+    void break_program();
     Key wait_for_entry_key(bool insert_mode);
     void write_plain(std::string_view bytes);
     void discard_typed_keys();
     void exit_prompt();
 
     TerminalPort& port_;
+    Ending ending_ = Ending::Normal;
 };
 
 }  // namespace zelvaronic

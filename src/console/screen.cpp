@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/number_text.hpp"
+#include "numeric/number_text.hpp"
 
 namespace zelvaronic {
 

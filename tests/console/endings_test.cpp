@@ -1,12 +1,12 @@
-// Single keys, redirected standard input and the three endings of a run.
+// Single keys, redirected standard input and the endings at a key wait.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "console/console.hpp"
 #include "console/cp857.hpp"
-#include "flow/driver.hpp"
 #include "support/memory_terminal.hpp"
 
 namespace zelvaronic {
@@ -16,7 +16,6 @@ using testing::MemoryTerminal;
 using testing::row_utf8;
 
 constexpr std::string_view kExitPrompt = "\r\nHit any key to return to system\r\n";
-constexpr std::string_view kStudentPrompt = "Okul numaranız (Son iki rakam, 0 => DOS'a çıkış): ";
 
 class Keys : public ::testing::Test {
 protected:
@@ -73,28 +72,24 @@ TEST_F(RedirectedInput, BytesAreTypedAndLineFeedsIgnored) {
 
 TEST_F(RedirectedInput, ReadNumberAtTheEndIsInputPastEnd) {
     terminal.type("4");
-    try {
-        console.read_number("P:");
-        FAIL() << "read_number returned";
-    } catch (const RunTimeFault& fault) {
-        EXPECT_EQ(fault.kind, FaultKind::InputPastEnd);
-        EXPECT_EQ(fault.where.stage, Stage::NumberEntry);
-    }
+    EXPECT_EQ(console.read_number("P:"), std::nullopt);
+    EXPECT_EQ(console.ending(), Ending::Fault);
+    EXPECT_EQ(terminal.output, "\r\nInput past end of file in module ZELVA    at address 0020:0003\r\n");
     EXPECT_EQ(row_utf8(console.screen, 2), "P:4");
 }
 
 TEST_F(RedirectedInput, WaitKeyAndReadKeyAtTheEndEndTheRunQuietly) {
     terminal.type("k");
     EXPECT_EQ(console.read_key(), "k");
-    EXPECT_THROW(console.wait_key(), RunEnded);
-    EXPECT_THROW(console.read_key(), RunEnded);
+    EXPECT_EQ(console.wait_key(), std::nullopt);
+    EXPECT_EQ(console.read_key(), std::nullopt);
+    EXPECT_EQ(console.ending(), Ending::Normal);
     EXPECT_EQ(terminal.output, "");
-    EXPECT_EQ(terminal.screen().cursor_style(), CursorStyle::Restored);
 }
 
 TEST_F(Keys, TheNormalEndWritesNothingAndRestoresTheCursor) {
     console.screen.move_cursor(23, 1);
-    EXPECT_THROW(console.end_program(), RunEnded);
+    console.finish();
     EXPECT_EQ(terminal.output, "");
     EXPECT_EQ(terminal.pauses, 0);
     EXPECT_EQ(terminal.screen().cursor_style(), CursorStyle::Restored);
@@ -102,11 +97,12 @@ TEST_F(Keys, TheNormalEndWritesNothingAndRestoresTheCursor) {
 }
 
 TEST_F(Keys, TheFaultEndWritesTheReportThenTheExitPrompt) {
-    const RunTimeFault fault{FaultKind::DivisionByZero, {Stage::SinglePass, 4}};
+    const RunTimeFault fault{FaultKind::DivisionByZero, {0x0014, 4}};
     console.screen.move_cursor(5, 1);
     terminal.type("typed ahead");
     terminal.press_after_pause(Key::character('x'));
-    EXPECT_THROW(console.end_with_fault(fault), RunEnded);
+    EXPECT_EQ(console.end_with_fault(fault), Ending::Fault);
+    console.finish();
     EXPECT_EQ(terminal.output, fault_report(fault) + std::string(kExitPrompt));
     EXPECT_EQ(terminal.pauses, 1);
     EXPECT_EQ(terminal.keys_left(), 0u);
@@ -123,7 +119,7 @@ TEST_F(Keys, TheFaultEndWritesTheReportThenTheExitPrompt) {
 
 TEST_F(Keys, AnyKeyEndsTheExitPromptTheBreakKeyIncluded) {
     terminal.press_after_pause(Key::ctrl_break());
-    EXPECT_THROW(console.end_with_fault({FaultKind::Overflow, {}}), RunEnded);
+    EXPECT_EQ(console.end_with_fault({FaultKind::Overflow, {}}), Ending::Fault);
     EXPECT_TRUE(terminal.output.ends_with(kExitPrompt));
 }
 
@@ -131,8 +127,8 @@ TEST_F(Keys, AnyKeyEndsTheExitPromptTheBreakKeyIncluded) {
 // report a wait on an empty script.
 TEST_F(Keys, NoExitPromptWhenOutputIsRedirected) {
     terminal.redirected_output = true;
-    const RunTimeFault fault{FaultKind::Overflow, {Stage::SinglePass, 1}};
-    EXPECT_THROW(console.end_with_fault(fault), RunEnded);
+    const RunTimeFault fault{FaultKind::Overflow, {0x0014, 1}};
+    EXPECT_EQ(console.end_with_fault(fault), Ending::Fault);
     EXPECT_EQ(terminal.output, fault_report(fault));
     EXPECT_EQ(terminal.pauses, 0);
     EXPECT_EQ(row_utf8(terminal.screen(), 3), "");  // the report is not on the screen model
@@ -140,58 +136,10 @@ TEST_F(Keys, NoExitPromptWhenOutputIsRedirected) {
 
 TEST_F(Keys, NoExitPromptWhenInputIsRedirected) {
     terminal.redirected_input = true;
-    const RunTimeFault fault{FaultKind::InputPastEnd, {Stage::NumberEntry, 3}};
-    EXPECT_THROW(console.end_with_fault(fault), RunEnded);
+    const RunTimeFault fault{FaultKind::InputPastEnd, {0x0020, 3}};
+    EXPECT_EQ(console.end_with_fault(fault), Ending::Fault);
     EXPECT_EQ(terminal.output, fault_report(fault));
     EXPECT_EQ(terminal.pauses, 0);
-}
-
-// Whole runs: break at the student-number prompt and the end of redirected input.
-class WholeRun : public ::testing::Test {
-protected:
-    MemoryTerminal terminal;
-};
-
-TEST_F(WholeRun, CtrlCAfterTypingFourShowsBreakAndTheExitPrompt) {
-    terminal.type("4\x03" "567");  // the keys after Ctrl+C are dropped
-    terminal.press_after_pause(Key::character('z'));
-    EXPECT_EQ(run(terminal), 0);
-    const Screen& shown = terminal.screen();
-    EXPECT_EQ(row_utf8(shown, 2), std::string(kStudentPrompt) + "4*Break*");
-    EXPECT_EQ(row_utf8(shown, 3), "Hit any key to return to system");
-    EXPECT_EQ(terminal.output, "*Break*" + std::string(kExitPrompt));
-    EXPECT_EQ(terminal.keys_left(), 0u);
-    EXPECT_EQ(shown.cursor_style(), CursorStyle::Restored);
-}
-
-TEST_F(WholeRun, CtrlBreakEndsTheEntryAtTheEndOfTheText) {
-    terminal.type("45").press_extended(scan::Home).press(Key::ctrl_break());
-    terminal.press_after_pause(Key::character('z'));
-    EXPECT_EQ(run(terminal), 0);
-    EXPECT_EQ(row_utf8(terminal.screen(), 2), std::string(kStudentPrompt) + "45*Break*");
-}
-
-TEST_F(WholeRun, BreakWithRedirectedOutputWritesOnlyBreak) {
-    terminal.redirected_output = true;
-    terminal.type("4\x03");
-    EXPECT_EQ(run(terminal), 0);
-    EXPECT_EQ(terminal.output, "*Break*");
-    EXPECT_EQ(terminal.pauses, 0);
-}
-
-TEST_F(WholeRun, EmptyRedirectedInputEndsWithTheInputPastEndReport) {
-    terminal.redirected_input = true;
-    EXPECT_EQ(run(terminal), 0);
-    EXPECT_EQ(terminal.output, fault_report({FaultKind::InputPastEnd, {Stage::NumberEntry, 3}}));
-    EXPECT_EQ(terminal.pauses, 0);
-}
-
-TEST_F(WholeRun, RedirectedZeroEndsNormally) {
-    terminal.redirected_input = true;
-    terminal.type("0\r");
-    EXPECT_EQ(run(terminal), 0);
-    EXPECT_EQ(terminal.output, "");
-    EXPECT_EQ(row_utf8(terminal.screen(), 23), "Thanks for using Zelvaronic!");
 }
 
 }  // namespace

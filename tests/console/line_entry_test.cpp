@@ -50,7 +50,7 @@ protected:
     float enter(const Keys& keys, std::string_view prompt = "P:", int row = 2, int col = 1) {
         screen().move_cursor(row, col);
         press(keys);
-        return console.read_number(prompt);
+        return console.read_number(prompt).value();
     }
     // Types keys without Enter: the entry then waits, and the screen the
     // terminal shows at that moment is what the student sees.

@@ -1,0 +1,19 @@
+#include "model/design_case.hpp"
+
+#include "model/fault_sites.hpp"
+#include "numeric/extended.hpp"
+
+namespace zelvaronic {
+
+// Each default is stored before the next one is formed from it.
+void set_defaults(DesignCase& design, float N) {
+    using fault_site::kDesignCase;
+    design.k_wall = 40.0f;
+    design.Tc_in = 20.0f;
+    design.Tc_out = N;
+    design.Th_in = evaluate({kDesignCase, 1}, [&] { return extended(N) * 1.5f; });
+    design.Th_out = evaluate({kDesignCase, 2}, [&] { return extended(design.Th_in) - design.Tc_in; });
+    design.Mc = evaluate({kDesignCase, 3}, [&] { return extended(N) * 1000.0f / 2.0f; });
+}
+
+}  // namespace zelvaronic

@@ -1,0 +1,264 @@
+#include "posix/posix_terminal.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "console/cp857.hpp"
+#include "posix/fd_io.hpp"
+#include "posix/raw_mode.hpp"
+#include "posix/signals.hpp"
+#include "vt/size_notice.hpp"
+
+namespace zelvaronic {
+
+namespace {
+
+// How long the rest of a key sequence may take to follow its ESC before the
+// ESC counts as the Esc key on its own.
+constexpr int kEscapePauseMilliseconds = 40;
+constexpr long kBriefPauseNanoseconds = 200'000'000;
+
+bool environment_is(const char* name, std::initializer_list<const char*> values) {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return false;
+    for (const char* wanted : values)
+        if (std::strcmp(value, wanted) == 0) return true;
+    return false;
+}
+
+std::uint8_t erase_byte_of(int fd) {
+    termios modes;
+    return ::tcgetattr(fd, &modes) == 0 ? modes.c_cc[VERASE] : 0x7F;
+}
+
+// A closed standard stream would be taken by the next descriptor opened (the
+// signal pipe, say), and the program would wait on that for its input; on
+// /dev/null it reads as no input and writes as nothing.
+void open_missing_standard_streams() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
+// Standard output not being a terminal, the screen goes to the controlling
+// terminal; O_NOCTTY so that opening it never makes it ours.
+int open_controlling_terminal() { return ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC); }
+
+// Plain text for a file or a pipe: the line breaks as they are, every other
+// byte as the UTF-8 of its glyph.
+std::string plain_utf8(std::string_view cp857) {
+    std::string out;
+    for (const char byte : cp857) {
+        if (byte == '\r' || byte == '\n')
+            out += byte;
+        else
+            out += utf8_of(kCp857Glyphs[static_cast<unsigned char>(byte)]);
+    }
+    return out;
+}
+
+}  // namespace
+
+PosixTerminal::PosixTerminal() {
+    open_missing_standard_streams();
+    input_is_console_ = ::isatty(STDIN_FILENO) == 1;
+    output_is_console_ = ::isatty(STDOUT_FILENO) == 1;
+    decoder_ = KeyDecoder(erase_byte_of(STDIN_FILENO));
+    if (output_is_console_) {
+        draw_fd_ = STDOUT_FILENO;
+    } else {
+        draw_fd_ = open_controlling_terminal();
+        own_draw_fd_ = draw_fd_ >= 0;
+    }
+    const RenderOptions options = render_options();
+    renderer_ = Renderer(options);
+    // Handlers before raw mode, so that no moment is left without a way back.
+    signal_fd_ = install_signal_handlers();
+    // Without the signals a growing window would never be seen.
+    too_small_ = draw_fd_ >= 0 && signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
+    if (too_small_) draw(size_notice(options.rows, options.columns));
+    static const bool restore_at_exit = std::atexit(restore_terminal) == 0;
+    (void)restore_at_exit;
+    if (input_is_console_) enter_raw_mode(STDIN_FILENO);
+}
+
+PosixTerminal::~PosixTerminal() {
+    if (draw_fd_ >= 0) {
+        // The last frame and the restore go out in one write. The restore stays
+        // armed until that write is through, in case a signal cuts it short.
+        const std::string restore = renderer_.restore_sequence();
+        set_restore_sequence(draw_fd_, restore);
+        pending_ += restore;
+        write_pending();
+        set_restore_sequence(draw_fd_, {});
+    }
+    restore_terminal();
+    if (own_draw_fd_) ::close(draw_fd_);
+}
+
+RenderOptions PosixTerminal::render_options() const {
+    RenderOptions options;
+    options.depth = environment_is("COLORTERM", {"truecolor", "24bit"}) ? ColourDepth::TrueColour
+                                                                         : ColourDepth::Ansi16;
+    const char* term = std::getenv("TERM");
+    if (term != nullptr && std::strncmp(term, "linux", 5) == 0) options.shapes = CursorShapes::LinuxConsole;
+    winsize size{};
+    if (draw_fd_ >= 0 && ::ioctl(draw_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        options.rows = size.ws_row;
+        options.columns = size.ws_col;
+    }
+    return options;
+}
+
+// Frames wait in `pending_` until the program waits for a key or ends, so
+// that a frame, with everything else that goes with it, is one write.
+void PosixTerminal::draw(std::string_view bytes) {
+    if (draw_fd_ >= 0) pending_ += bytes;
+}
+
+void PosixTerminal::flush() {
+    if (pending_.empty()) return;
+    // Armed first: a signal may end the run while a long frame is on its way.
+    set_restore_sequence(draw_fd_, renderer_.restore_sequence());
+    write_pending();
+}
+
+void PosixTerminal::write_pending() {
+    std::string_view bytes = pending_;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(draw_fd_, bytes.data(), bytes.size());
+        // An ending signal cuts the write short; a slow or stuck terminal
+        // must not keep the program from ending.
+        if (const int signal_number = pending_end_signal()) end_by_signal(signal_number);
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            break;  // the terminal is gone
+    }
+    pending_.clear();
+}
+
+// While the notice is up the renderer still takes every frame, so that it
+// holds the screen to redraw once the terminal is large enough.
+void PosixTerminal::show(const Screen& screen) {
+    if (draw_fd_ < 0) return;
+    const std::string frame = renderer_.frame(screen);
+    if (!too_small_) draw(frame);
+}
+
+void PosixTerminal::look_at_size() {
+    if (draw_fd_ < 0) return;
+    const RenderOptions options = render_options();
+    renderer_.resize(options.rows, options.columns);
+    pending_.clear();  // the whole screen or the notice is drawn instead
+    too_small_ = signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
+    draw(too_small_ ? size_notice(options.rows, options.columns) : renderer_.redraw());
+}
+
+void PosixTerminal::bell() {
+    draw("\a");
+}
+
+// Standard output is where the text goes in any case. On the terminal it is
+// written through the renderer, which keeps track of where it lands; in a file
+// or a pipe it is UTF-8 like the screen (the report itself is ASCII).
+void PosixTerminal::write_output(std::string_view cp857) {
+    if (output_is_console_) {
+        const std::string bytes = renderer_.plain_output(cp857);
+        if (!too_small_) draw(bytes);
+    } else {
+        write_all(STDOUT_FILENO, plain_utf8(cp857));
+    }
+}
+
+void PosixTerminal::pause_briefly() {
+    flush();  // the prompt is seen during the pause
+    timespec left{0, kBriefPauseNanoseconds};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+void PosixTerminal::take_signals() {
+    bool size_may_differ = false;
+    for (SignalEvents events; (events = take_signal_events()).any();) {
+        if (events.end_signal != 0) end_by_signal(events.end_signal);
+        for (int i = 0; i < events.breaks; ++i) keys_.push_back(Key::ctrl_break());
+        if (events.stop) {
+            stop_process();
+            events.continued = true;
+        }
+        if (events.continued) resume_after_stop();
+        size_may_differ = size_may_differ || events.continued || events.resized;
+    }
+    // Redrawn whole after a stop too: the terminal has been used meanwhile.
+    if (size_may_differ) look_at_size();
+}
+
+void PosixTerminal::read_input() {
+    char buffer[512];
+    const ssize_t got = read_some(STDIN_FILENO, buffer, sizeof buffer);
+    if (got <= 0) {
+        input_ended_ = true;
+        return;
+    }
+    if (input_is_console_) {
+        decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+        while (const auto key = decoder_.next()) keys_.push_back(*key);
+    } else {
+        // Redirected input is typed text, byte for byte; no sequences in it.
+        for (ssize_t i = 0; i < got; ++i) {
+            const auto byte = static_cast<std::uint8_t>(buffer[i]);
+            keys_.push_back(Key::character(byte == 0 ? 254 : byte));
+        }
+    }
+}
+
+std::optional<Key> PosixTerminal::next_key(bool wait) {
+    for (;;) {
+        take_signals();
+        // Keys typed while the notice is up wait until the screen is back.
+        if (!too_small_) {
+            if (!keys_.empty()) {
+                const Key key = keys_.front();
+                keys_.pop_front();
+                return key;
+            }
+            if (input_ended_) return Key::end_of_input();
+        }
+        // Redirected input always has a next byte or its end, so it is waited
+        // for even by a poll.
+        int timeout = -1;
+        if (decoder_.waiting())
+            timeout = kEscapePauseMilliseconds;
+        else if (!wait && (input_is_console_ || too_small_))
+            timeout = 0;
+        flush();
+        pollfd watched[2] = {{input_ended_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signal_fd_, POLLIN, 0}};
+        const int ready = ::poll(watched, signal_fd_ >= 0 ? 2 : 1, timeout);
+        if (ready < 0) {
+            if (errno != EINTR) input_ended_ = true;
+            continue;
+        }
+        if (ready == 0) {
+            if (!decoder_.waiting()) return std::nullopt;
+            decoder_.expire();
+            while (const auto key = decoder_.next()) keys_.push_back(*key);
+            continue;
+        }
+        if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input();
+    }
+}
+
+}  // namespace zelvaronic

@@ -1,0 +1,95 @@
+#pragma once
+// Turns the screen model into the bytes that bring a terminal up to date with
+// it. Keeps the last frame (the front) and sends only the cells that changed,
+// so a frame after a small change is small: a whole frame erases the terminal
+// and draws only what is not blank, blanks to the end of a row or of the
+// screen are erased, rows the model scrolled are moved by the terminal itself,
+// the cursor takes the shortest way to the next changed cell (or writes
+// through a few unchanged ones), and colours are sent only when they change.
+// Pure: it writes nothing itself.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/screen.hpp"
+#include "vt/colour_codes.hpp"
+
+namespace zelvaronic {
+
+// Which escape sequences set the cursor's shape.
+enum class CursorShapes { Decscusr, LinuxConsole };
+
+struct RenderOptions {
+    ColourDepth depth = ColourDepth::Ansi16;
+    CursorShapes shapes = CursorShapes::Decscusr;
+    int rows = kScreenRows;  // the terminal's size
+    int columns = kScreenColumns;
+};
+
+class Renderer {
+public:
+    explicit Renderer(RenderOptions options = {});
+
+    // The bytes of one frame; empty when the terminal already shows `screen`.
+    std::string frame(const Screen& screen);
+
+    // Plain text written at the terminal cursor the way Screen::write_plain
+    // writes it into the model (CR, LF, wrap at column 80, scrolling of rows
+    // 1-25), so the front keeps matching what the terminal shows.
+    std::string plain_output(std::string_view cp857);
+
+    // The terminal changed size or lost its content: the next frame draws all.
+    void resize(int rows, int columns);
+    // The whole last frame again, as after a resize.
+    std::string redraw();
+
+    // What puts the terminal back as the program found it, leaving the screen
+    // content and the cursor where the console's cursor is. Empty before the
+    // first frame.
+    std::string restore_sequence() const;
+
+private:
+    // What the terminal is known to be in while a frame is made; a row or
+    // column of 0 and no colours mean unknown.
+    struct Wire {
+        int row = 0;
+        int col = 0;
+        // After the last column: the next character lands at row, col (the
+        // start of the next row), but the cursor may still stand on the
+        // previous row, so only printing may count on the place.
+        bool wrap_pending = false;
+        std::optional<std::uint8_t> colours;
+    };
+    // The cells of one frame, drawn against what the terminal shows.
+    struct Drawing {
+        std::string bytes;
+        Wire wire;
+        bool moved = false;         // the cursor was moved to reach a cell
+        bool autowrap_off = false;  // turned off for the bottom-right cell
+    };
+
+    Drawing draw_cells(const Screen& screen, const CellGrid& shown, Drawing drawing) const;
+    std::optional<Drawing> draw_scrolled(const Screen& screen, int top, int bottom, int lines) const;
+    bool reach(std::string& out, Wire& wire, const Cell* want, int row, int col, bool to_print) const;
+    void move_to(std::string& out, Wire& wire, int row, int col) const;
+    void set_colours(std::string& out, Wire& wire, std::uint8_t attribute) const;
+    void put_cursor(std::string& out, const Screen& screen);
+    int cursor_row(const Screen& screen) const;
+    int cursor_col(const Screen& screen) const;
+    int drawn_rows() const;
+    int drawn_columns() const;
+
+    RenderOptions options_;
+    Screen front_;
+    bool drawn_ = false;       // the front is what the terminal shows
+    bool ever_drawn_ = false;  // the terminal's modes were touched
+    bool scroll_region_set_ = false;
+    Wire wire_;  // between frames: where the cursor stands, the colours set
+    bool cursor_visible_ = true;  // as we found it: assume shown
+    std::optional<CursorStyle> cursor_shape_;  // nullopt: the terminal's own
+    bool cursor_shape_known_ = true;
+};
+
+}  // namespace zelvaronic

@@ -147,13 +147,15 @@ Ending Console::end_with_fault(const RunTimeFault& fault) {
     return ending_;
 }
 
-// Plain characters at the terminal cursor, bypassing the view rows; the model
-// follows so that it keeps matching what the terminal shows.
+// Plain characters at the terminal cursor, bypassing the view rows. On the
+// console they go into the screen model, the one place that knows how they
+// wrap and scroll, and reach the terminal with the next frame; the port takes
+// them as the text of standard output in any case.
 void Console::write_plain(std::string_view bytes) {
     screen.set_cursor_style(CursorStyle::Hidden);
+    if (port_.output_is_console()) screen.write_plain(bytes);
     present();
     port_.write_output(bytes);
-    if (port_.output_is_console()) screen.write_plain(bytes);
 }
 
 void Console::discard_typed_keys() {

@@ -62,8 +62,9 @@ public:
     virtual bool input_is_console() const = 0;
     virtual bool output_is_console() const = 0;
 
-    // Plain code page 857 characters to standard output (the fault report,
-    // "*Break*", the exit prompt), at the terminal cursor.
+    // The plain code page 857 text of standard output (the fault report,
+    // "*Break*", the exit prompt). When standard output is the console, the
+    // text is already in the screen the last show() was given.
     virtual void write_output(std::string_view cp857) = 0;
 
     // The short pause of the exit prompt before typed-ahead keys are dropped.

@@ -171,16 +171,10 @@ void PosixTerminal::bell() {
     draw("\a");
 }
 
-// Standard output is where the text goes in any case. On the terminal it is
-// written through the renderer, which keeps track of where it lands; in a file
-// or a pipe it is UTF-8 like the screen (the report itself is ASCII).
+// On the terminal the text came with the last frame. In a file or a pipe it
+// is UTF-8 like the screen (the report itself is ASCII).
 void PosixTerminal::write_output(std::string_view cp857) {
-    if (output_is_console_) {
-        const std::string bytes = renderer_.plain_output(cp857);
-        if (!too_small_) draw(bytes);
-    } else {
-        write_all(STDOUT_FILENO, plain_utf8(cp857));
-    }
+    if (!output_is_console_) write_all(STDOUT_FILENO, plain_utf8(cp857));
 }
 
 void PosixTerminal::pause_briefly() {

@@ -62,11 +62,6 @@ consteval std::array<Glyph, 256> make_glyphs() {
 // as a control byte.
 constexpr std::array<Glyph, 256> kGlyphs = make_glyphs();
 
-void append_glyph(std::string& out, std::uint8_t character) {
-    const Glyph& glyph = kGlyphs[character];
-    out.append(glyph.bytes, glyph.size);
-}
-
 int digit_count(int n) {
     if (n < 10) return 1;
     if (n < 100) return 2;
@@ -285,11 +280,9 @@ void Renderer::resize(int rows, int columns) {
     drawn_ = false;
 }
 
-int Renderer::cursor_row(const Screen& screen) const { return std::min(screen.row(), options_.rows); }
+int Renderer::cursor_row(const Front& front) const { return std::min(front.row, options_.rows); }
 
-int Renderer::cursor_col(const Screen& screen) const {
-    return std::min({screen.col(), kScreenColumns, options_.columns});
-}
+int Renderer::cursor_col(const Front& front) const { return std::min({front.col, kScreenColumns, options_.columns}); }
 
 int Renderer::drawn_rows() const { return std::min(kScreenRows, options_.rows); }
 int Renderer::drawn_columns() const { return std::min(kScreenColumns, options_.columns); }
@@ -352,10 +345,9 @@ bool Renderer::reach(std::string& out, Wire& wire, const Cell* want, int row, in
 // in runs of changed cells in the same colours. Changed blanks at the end of
 // a row are erased when there are enough of them, and with them the rest of
 // the screen when all of it is blank.
-Renderer::Drawing Renderer::draw_cells(const Screen& screen, const CellGrid& shown, Drawing drawing) const {
+Renderer::Drawing Renderer::draw_cells(const CellGrid& cells, const CellGrid& shown, Drawing drawing) const {
     const int rows = drawn_rows();
     const int columns = drawn_columns();
-    const CellGrid& cells = screen.cells();
     Wire& wire = drawing.wire;
     std::string& out = drawing.bytes;
     out.reserve(out.size() + 2048);
@@ -410,12 +402,12 @@ Renderer::Drawing Renderer::draw_cells(const Screen& screen, const CellGrid& sho
 // a delete of `lines` lines at the top (which moves everything up to row 25),
 // and an insert of as many lines below `bottom` when the rows under it must
 // stay. The rows this leaves are erased, in the blank's colours.
-std::optional<Renderer::Drawing> Renderer::draw_scrolled(const Screen& screen, int top, int bottom,
+std::optional<Renderer::Drawing> Renderer::draw_scrolled(const CellGrid& cells, int top, int bottom,
                                                          int lines) const {
     if (lines < 1 || top < 1 || bottom > kScreenRows || bottom - top < lines) return std::nullopt;
     // Only where the terminal holds all 25 rows inside its scroll region.
     if (options_.rows < kScreenRows || options_.columns < kScreenColumns) return std::nullopt;
-    const CellGrid& front = front_.cells();
+    const CellGrid& front = front_.cells;
     CellGrid shifted = front;
     for (int row = top; row <= bottom - lines; ++row) shifted[row - 1] = front[row - 1 + lines];
     for (int row = bottom - lines + 1; row <= bottom; ++row) shifted[row - 1] = kBlankGrid[row - 1];
@@ -430,13 +422,13 @@ std::optional<Renderer::Drawing> Renderer::draw_scrolled(const Screen& screen, i
         move_to(drawing.bytes, drawing.wire, bottom - lines + 1, 1);
         append_csi(drawing.bytes, lines, 'L');
     }
-    return draw_cells(screen, shifted, std::move(drawing));
+    return draw_cells(cells, shifted, std::move(drawing));
 }
 
-void Renderer::put_cursor(std::string& out, const Screen& screen) {
-    const int row = cursor_row(screen);
-    reach(out, wire_, screen.cells()[row - 1].data(), row, cursor_col(screen), false);
-    const CursorStyle style = screen.cursor_style();
+void Renderer::put_cursor(std::string& out, const Front& wanted) {
+    const int row = cursor_row(wanted);
+    reach(out, wire_, wanted.cells[row - 1].data(), row, cursor_col(wanted), false);
+    const CursorStyle style = wanted.cursor;
     if (style == CursorStyle::Hidden) {
         if (cursor_visible_) out += "\x1b[?25l";
         cursor_visible_ = false;
@@ -452,6 +444,12 @@ void Renderer::put_cursor(std::string& out, const Screen& screen) {
 }
 
 std::string Renderer::frame(const Screen& screen) {
+    return draw({screen.cells(), screen.row(), screen.col(), screen.cursor_style(), screen.scroll_count()},
+                screen.view_top(), screen.view_bottom());
+}
+
+// The view rows tell which regions the model may have scrolled.
+std::string Renderer::draw(const Front& wanted, int view_top, int view_bottom) {
     std::string out;
     const bool full = !drawn_;
     if (full) {
@@ -475,16 +473,15 @@ std::string Renderer::frame(const Screen& screen) {
         set_colours(start.bytes, start.wire, kBlank.attribute);
         start.bytes += "\x1b[2J";
     }
-    Drawing best = draw_cells(screen, full ? kBlankGrid : front_.cells(), std::move(start));
+    Drawing best = draw_cells(wanted.cells, full ? kBlankGrid : front_.cells, std::move(start));
     // The model counts its scrolls, which tells how far rows may have moved;
     // the terminal moves them itself when that makes the frame shorter.
-    if (!full && !best.bytes.empty() && screen.scroll_count() > front_.scroll_count()) {
-        const long scrolls = screen.scroll_count() - front_.scroll_count();
-        const std::pair<int, int> regions[] = {
-            {screen.view_top(), screen.view_bottom()}, {screen.view_top(), kScreenRows}, {1, kScreenRows}};
+    if (!full && !best.bytes.empty() && wanted.scroll_count > front_.scroll_count) {
+        const long scrolls = wanted.scroll_count - front_.scroll_count;
+        const std::pair<int, int> regions[] = {{view_top, view_bottom}, {view_top, kScreenRows}, {1, kScreenRows}};
         for (const auto& [top, bottom] : regions) {
             const int lines = static_cast<int>(std::min<long>(scrolls, bottom - top));
-            std::optional<Drawing> scrolled = draw_scrolled(screen, top, bottom, lines);
+            std::optional<Drawing> scrolled = draw_scrolled(wanted.cells, top, bottom, lines);
             if (scrolled && scrolled->bytes.size() < best.bytes.size()) best = std::move(*scrolled);
         }
     }
@@ -500,60 +497,22 @@ std::string Renderer::frame(const Screen& screen) {
         out += best.bytes;
     }
     wire_ = best.wire;
-    put_cursor(out, screen);
+    put_cursor(out, wanted);
     if (best.autowrap_off) out += "\x1b[?7h";
-    front_ = screen;
+    front_ = wanted;
     drawn_ = ever_drawn_ = true;
     return out;
 }
 
 std::string Renderer::redraw() {
     if (!ever_drawn_) return {};
-    const Screen shown = front_;
+    const Front shown = front_;
     drawn_ = false;
     // After a stop the restore has shown the cursor in the terminal's own
     // shape; assume nothing about either.
     cursor_visible_ = true;
     cursor_shape_known_ = false;
-    return frame(shown);
-}
-
-std::string Renderer::plain_output(std::string_view cp857) {
-    std::string out;
-    if (!drawn_) {
-        for (const char byte : cp857) {
-            if (byte == '\r' || byte == '\n')
-                out += byte;
-            else
-                append_glyph(out, static_cast<std::uint8_t>(byte));
-        }
-        return out;
-    }
-    // Autowrap stays off: the wrap after column 80 is made here explicitly, so
-    // every terminal ends up where the model does.
-    out += "\x1b[?7l";
-    move_to(out, wire_, cursor_row(front_), cursor_col(front_));
-    set_colours(out, wire_, front_.attribute());
-    for (const char byte : cp857) {
-        if (byte == '\r' || byte == '\n') {
-            out += byte;
-        } else {
-            if (front_.col() == kPendingWrapColumn) out += "\r\n";
-            append_glyph(out, static_cast<std::uint8_t>(byte));
-        }
-        front_.write_plain(std::string_view(&byte, 1));
-        if (front_.col() <= kScreenColumns) {
-            wire_.row = front_.row();
-            wire_.col = front_.col();
-        } else if (options_.columns == kScreenColumns) {
-            wire_.row = front_.row();
-            wire_.col = kScreenColumns;
-        } else {
-            wire_.row = wire_.col = 0;
-        }
-    }
-    out += "\x1b[?7h";
-    return out;
+    return draw(shown, 1, kScreenRows);
 }
 
 std::string Renderer::restore_sequence() const {

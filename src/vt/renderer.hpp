@@ -1,6 +1,7 @@
 #pragma once
 // Turns the screen model into the bytes that bring a terminal up to date with
-// it. Keeps the last frame (the front) and sends only the cells that changed,
+// it. Keeps the cells and cursor of the last frame (the front, what the
+// terminal shows) and sends only the cells that changed,
 // so a frame after a small change is small: a whole frame erases the terminal
 // and draws only what is not blank, blanks to the end of a row or of the
 // screen are erased, rows the model scrolled are moved by the terminal itself,
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "console/screen.hpp"
 #include "vt/colour_codes.hpp"
@@ -35,11 +35,6 @@ public:
     // The bytes of one frame; empty when the terminal already shows `screen`.
     std::string frame(const Screen& screen);
 
-    // Plain text written at the terminal cursor the way Screen::write_plain
-    // writes it into the model (CR, LF, wrap at column 80, scrolling of rows
-    // 1-25), so the front keeps matching what the terminal shows.
-    std::string plain_output(std::string_view cp857);
-
     // The terminal changed size or lost its content: the next frame draws all.
     void resize(int rows, int columns);
     // The whole last frame again, as after a resize.
@@ -51,6 +46,14 @@ public:
     std::string restore_sequence() const;
 
 private:
+    // What a frame puts on the terminal.
+    struct Front {
+        CellGrid cells;
+        int row = 1;
+        int col = 1;
+        CursorStyle cursor = CursorStyle::Restored;
+        long scroll_count = 0;
+    };
     // What the terminal is known to be in while a frame is made; a row or
     // column of 0 and no colours mean unknown.
     struct Wire {
@@ -70,19 +73,20 @@ private:
         bool autowrap_off = false;  // turned off for the bottom-right cell
     };
 
-    Drawing draw_cells(const Screen& screen, const CellGrid& shown, Drawing drawing) const;
-    std::optional<Drawing> draw_scrolled(const Screen& screen, int top, int bottom, int lines) const;
+    std::string draw(const Front& wanted, int view_top, int view_bottom);
+    Drawing draw_cells(const CellGrid& cells, const CellGrid& shown, Drawing drawing) const;
+    std::optional<Drawing> draw_scrolled(const CellGrid& cells, int top, int bottom, int lines) const;
     bool reach(std::string& out, Wire& wire, const Cell* want, int row, int col, bool to_print) const;
     void move_to(std::string& out, Wire& wire, int row, int col) const;
     void set_colours(std::string& out, Wire& wire, std::uint8_t attribute) const;
-    void put_cursor(std::string& out, const Screen& screen);
-    int cursor_row(const Screen& screen) const;
-    int cursor_col(const Screen& screen) const;
+    void put_cursor(std::string& out, const Front& wanted);
+    int cursor_row(const Front& front) const;
+    int cursor_col(const Front& front) const;
     int drawn_rows() const;
     int drawn_columns() const;
 
     RenderOptions options_;
-    Screen front_;
+    Front front_;
     bool drawn_ = false;       // the front is what the terminal shows
     bool ever_drawn_ = false;  // the terminal's modes were touched
     bool scroll_region_set_ = false;

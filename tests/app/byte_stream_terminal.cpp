@@ -116,10 +116,7 @@ void ByteStreamTerminal::show(const Screen& screen) {
 
 void ByteStreamTerminal::bell() { send("\a"); }
 
-void ByteStreamTerminal::write_output(std::string_view cp857) {
-    output_ += cp857;
-    send(renderer_.plain_output(cp857));
-}
+void ByteStreamTerminal::write_output(std::string_view cp857) { output_ += cp857; }
 
 void ByteStreamTerminal::check_matches(const Screen& screen) {
     if (!problem_.empty()) return;  // one report is enough; later frames follow from it

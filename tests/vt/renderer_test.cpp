@@ -535,48 +535,43 @@ TEST(Renderer, ASmallerTerminalGetsOnlyTheCellsThatFit) {
     EXPECT_EQ(drawn.terminal.cell(1, 2).glyph, "Z");
 }
 
-// Plain output (the fault report, "*Break*", the exit prompt) must land on
-// the terminal exactly where the model's write_plain puts it, so that the
-// next frame has nothing to repair.
-TEST(Renderer, PlainOutputLandsWhereTheModelPutsIt) {
+// Plain output (the fault report, "*Break*", the exit prompt) goes into the
+// model, which wraps and scrolls it; the next frame brings the terminal there
+// with little more than the text itself, rows the model scrolled moved by
+// the terminal.
+TEST(Renderer, PlainOutputIsDrawnAsTheModelPutsIt) {
     struct Case {
         const char* name;
         int row, col;
         std::string text;
+        std::size_t most_bytes;
     };
     const Case cases[] = {
-        {"after typed text", 2, 18, "*Break*"},
-        {"report from column 1", 10, 1, "\r\nOverflow in module ZELVA    at address 0000:0000\r\n"},
-        {"line breaks on row 25 scroll all 25 rows", 25, 5, "\r\nHit any key to return to system\r\n"},
-        {"wrap from column 80", 7, 75, "1234567890"},
+        {"after typed text", 2, 18, "*Break*", 20},
+        {"report from column 1", 10, 1, "\r\nOverflow in module ZELVA    at address 0000:0000\r\n", 70},
+        {"line breaks on row 25 scroll all 25 rows", 25, 5, "\r\nHit any key to return to system\r\n", 60},
+        {"wrap from column 80", 7, 75, "1234567890", 25},
+        {"at the pending wrap", 4, 81, "*Break*", 25},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Drawn drawn;
         Screen screen = title_screen();
         for (int row = 2; row <= 25; ++row) {
             screen.move_cursor(row, 1);
             screen.put_text("row " + std::to_string(row));
         }
-        screen.move_cursor(c.row, c.col);
+        if (c.col > kScreenColumns) {
+            screen.move_cursor(c.row, 1);
+            screen.put_text(repeat_char(80, '-'));
+        } else {
+            screen.move_cursor(c.row, c.col);
+        }
         drawn.show(screen);
-        drawn.terminal.feed(drawn.renderer.plain_output(c.text));
         screen.write_plain(c.text);
+        EXPECT_LE(drawn.show(screen).size(), c.most_bytes);
         drawn.expect_matches(screen);
-        EXPECT_EQ(drawn.show(screen), "") << c.name << ": the front already matches";
     }
-}
-
-TEST(Renderer, PlainOutputAtThePendingWrapGoesOnInTheNextRow) {
-    Drawn drawn;
-    Screen screen = title_screen();
-    screen.move_cursor(4, 1);
-    screen.put_text(repeat_char(80, '-'));
-    drawn.show(screen);
-    drawn.terminal.feed(drawn.renderer.plain_output("*Break*"));
-    screen.write_plain("*Break*");
-    drawn.expect_matches(screen);
-    EXPECT_EQ(drawn.terminal.cell(5, 1).glyph, "*");
-    EXPECT_EQ(drawn.terminal.cell(4, 80).glyph, "-");
 }
 
 }  // namespace

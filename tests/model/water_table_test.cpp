@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "numeric/number_syntax.hpp"
 #include "model/state.hpp"
 #include "model/water_table.hpp"
@@ -16,16 +18,19 @@ const PropertyTable& loaded_table() {
     return state.table;
 }
 
-TEST(PropertyTable, KeepsTheListedValuesAtTheirTemperatures) {
+// Row r of the table (from 1) holds the water at 10 r degrees up to 100, then
+// at 20 r - 100 degrees: each row's five numbers land at its temperature.
+TEST(PropertyTable, EachRowLandsAtItsTemperature) {
     const PropertyTable& table = loaded_table();
-    EXPECT_EQ(table.rho[10], 997.7f);  // below the 20 degree value, as listed
-    EXPECT_EQ(table.rho[20], 998.2f);
-    EXPECT_EQ(table.mu[70], 0.440E-3f);
-    EXPECT_EQ(table.Pr[200], 0.92f);
-    EXPECT_EQ(table.cp[120], 1.0140f);
-    EXPECT_EQ(table.k[180], 0.581f);
-    EXPECT_EQ(table.mu[10], 1.307E-3f);
-    EXPECT_EQ(table.Pr[100], 1.75f);
+    for (std::size_t row = 1; row <= kPropertyRows.size(); ++row) {
+        const std::size_t T = row <= 10 ? 10 * row : 20 * row - 100;
+        RowReader reader{std::span(kPropertyRows).subspan(row - 1, 1)};
+        EXPECT_EQ(table.rho[T], read_row_number(reader)) << "row " << row;
+        EXPECT_EQ(table.cp[T], read_row_number(reader)) << "row " << row;
+        EXPECT_EQ(table.k[T], read_row_number(reader)) << "row " << row;
+        EXPECT_EQ(table.mu[T], read_row_number(reader)) << "row " << row;
+        EXPECT_EQ(table.Pr[T], read_row_number(reader)) << "row " << row;
+    }
 }
 
 TEST(PropertyTable, ReadsATableNumberAsTheSameSingleAsATypedOne) {
@@ -48,15 +53,6 @@ TEST(PropertyTable, FillsOnlyTheGridTemperatures) {
                 EXPECT_EQ((*column)[T], 0.0f) << "index " << T;
         }
     }
-}
-
-TEST(PropertyTable, LastRowLandsAtTwoHundred) {
-    const PropertyTable& table = loaded_table();
-    EXPECT_EQ(table.rho[200], 864.7f);
-    EXPECT_EQ(table.cp[200], 1.0740f);
-    EXPECT_EQ(table.k[200], 0.572f);
-    EXPECT_EQ(table.mu[200], 0.136E-3f);
-    EXPECT_EQ(table.rho[180], 886.9f);
 }
 
 }  // namespace

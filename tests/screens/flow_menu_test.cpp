@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-
-#include "model/fault_sites.hpp"
 #include "support/sizing_support.hpp"
 
 namespace zelvaronic::testing {
@@ -49,7 +46,8 @@ struct ChoiceCase {
 };
 
 // Student 45: parallel 1.5 N - 20 and 0.5 N - 20, counter 0.5 N and 1.5 N - 40.
-// Anything but exactly 1 or 2 is parallel flow.
+// Anything but exactly 1 or 2 is parallel flow. (The differences and their
+// mean are the model's: tests/model/lmtd_test.cpp.)
 TEST(FlowArrangement, ChoiceGivesLabelAndTemperatureDifferences) {
     const ChoiceCase cases[] = {
         {"1\r", 1, "Eş yönlü (paralel) akış", 47.5f, 2.5f}, {"2\r", 2, "Zıt yönlü akış", 22.5f, 27.5f},
@@ -67,60 +65,6 @@ TEST(FlowArrangement, ChoiceGivesLabelAndTemperatureDifferences) {
         EXPECT_EQ(cp857_to_utf8(state.flow.flow_label), c.label);
         EXPECT_EQ(state.flow.dT1, c.dT1);
         EXPECT_EQ(state.flow.dT2, c.dT2);
-    }
-}
-
-TEST(FlowArrangement, LogarithmicMeanMatchesTheReference) {
-    for (auto [typed, reference] : {std::pair{"2\r", Expected(kCounterFlowTube5)}, {"1\r", Expected(kParallelFlowTube3)}}) {
-        FlowRun run;
-        ProgramState state = student(45);
-        run.terminal.type(typed);
-        choose_flow_arrangement(run.console, state);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(state.flow.LMTD), expected(reference, "LMTD").bits) << typed;
-    }
-}
-
-// Student 40 with counter flow is an ordinary exercise: both differences are
-// 20, and the mean of two equal differences is that difference.
-TEST(FlowArrangement, EqualDifferencesGiveThatDifference) {
-    FlowRun run;
-    ProgramState state = student(40);
-    run.terminal.type("2\r");
-    choose_flow_arrangement(run.console, state);
-    EXPECT_EQ(state.flow.dT1, 20.0f);
-    EXPECT_EQ(state.flow.dT2, 20.0f);
-    EXPECT_EQ(state.flow.LMTD, value_of(kStudent40CounterFlow, "LMTD"));
-    EXPECT_EQ(state.flow.LMTD, 20.0f);
-}
-
-struct FaultCase {
-    const char* name;
-    DesignCase design;
-    const char* typed;
-    FaultKind kind;
-};
-
-// The other unguarded cases still end the run, at the mean's formula.
-TEST(FlowArrangement, UnusableDifferencesEndWithTheirFault) {
-    const FaultCase cases[] = {
-        {"student 30 parallel: dT2 = -5", {20, 30, 45, 25, 15000, 40}, "1\r", FaultKind::IllegalFunctionCall},
-        {"dT2 = 0, dT1 = 30", {20, 50, 80, 20, 1000, 40}, "2\r", FaultKind::DivisionByZero},
-        {"dT1 = 0, dT2 = 10", {20, 50, 50, 30, 1000, 40}, "2\r", FaultKind::IllegalFunctionCall},
-        {"dT1 = dT2 = 0", {20, 50, 20, 50, 1000, 40}, "1\r", FaultKind::Overflow},
-    };
-    for (const FaultCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        FlowRun run;
-        ProgramState state;
-        state.design = c.design;
-        run.terminal.type(c.typed);
-        try {
-            choose_flow_arrangement(run.console, state);
-            ADD_FAILURE() << "no fault";
-        } catch (const RunTimeFault& fault) {
-            EXPECT_EQ(fault.kind, c.kind);
-            EXPECT_EQ(fault.where, (FaultLocation{fault_site::kLmtd, 3}));
-        }
     }
 }
 

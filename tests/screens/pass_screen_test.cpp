@@ -12,7 +12,7 @@ namespace {
 struct PassRun {
     PassRun() {
         console.screen.set_view_rows(2, 25);
-        take_design(state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
+        take_design_utf8(state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
     }
     RecordingTerminal terminal;
     Console console{terminal};

@@ -42,7 +42,7 @@ TEST(ResultScreen, ShowsEveryValueRowByRow) {
     for (const ShownDesign& design : designs) {
         SCOPED_TRACE(design.flow_label);
         ResultRun run;
-        take_design(run.state, design.values, design.flow_label, design.tube_label);
+        take_design_utf8(run.state, design.values, design.flow_label, design.tube_label);
         run.console.screen.put_text("left over", Separator::None);
         run.terminal.type("x");
         show_result(run.console, run.state);
@@ -62,7 +62,7 @@ TEST(ResultScreen, ShowsEveryValueRowByRow) {
 // The heat duty is per hour; the shell-side length is a diameter, 4 A / P.
 TEST(ResultScreen, HeatDutyUnitAndHydraulicDiameterLabel) {
     ResultRun run;
-    take_design(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
+    take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
     run.terminal.type("x");
     show_result(run.console, run.state);
     EXPECT_TRUE(row_utf8(run.console.screen, 2).ends_with("kcal/h"));
@@ -91,7 +91,7 @@ TEST(ResultScreen, ZoneStepsPlaceTheRightHandValues) {
     for (const ZoneCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResultRun run;
-        take_design(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
+        take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
         run.state.sizing.v_c = c.v_c;
         run.state.sizing.N_tubes = c.N_tubes;
         run.terminal.type("x");
@@ -107,7 +107,7 @@ TEST(ResultScreen, ZoneStepsPlaceTheRightHandValues) {
 // The 2 ½" row is exactly 80 characters (d_out in exponent form) and moves nothing.
 TEST(ResultScreen, FullTubeRowAdvancesOneRowOnly) {
     ResultRun run;
-    take_design(run.state, kCounterFlowTube7, "Zıt yönlü akış", "2 ½\"");
+    take_design_utf8(run.state, kCounterFlowTube7, "Zıt yönlü akış", "2 ½\"");
     run.terminal.type("x");
     show_result(run.console, run.state);
     const std::string row4 = "Boru........................:  2 ½\"     d_dış=" + item_of(kCounterFlowTube7, "d_out") +
@@ -122,7 +122,7 @@ TEST(ResultScreen, FullTubeRowAdvancesOneRowOnly) {
 // inner diameter, which does not fit, starts the next row.
 TEST(ResultScreen, UserDefinedTubeRowBreaksByTheFitRule) {
     ResultRun run;
-    take_design(run.state, kCounterFlowTube5, "Zıt yönlü akış", "User defined");
+    take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "User defined");
     run.state.tube.d_out = 0.0123456789f;
     run.state.tube.d_in = 0.0123456789f;
     run.terminal.type("x");
@@ -149,7 +149,7 @@ TEST(ResultScreen, OnlyEnterAsksForAnotherDesign) {
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResultRun run;
-        take_design(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
+        take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
         run.terminal.press(c.key);
         EXPECT_TRUE(show_result(run.console, run.state));
         EXPECT_EQ(wants_redesign(run.state), c.again);

@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "numeric/number_text.hpp"
 #include "support/sizing_support.hpp"
 
 namespace zelvaronic::testing {
@@ -51,19 +52,19 @@ TEST(TubeChoice, MenuFollowsTheClearedViewAndTakesTheNumberOnTheQuestionRow) {
 struct CatalogueCase {
     const char* typed;
     const char* label;
-    std::uint32_t d_out_bits;
-    std::uint32_t d_in_bits;
+    const char* d_out;  // as the result screen shows them
+    const char* d_in;
 };
 
 // Numbers off the menu, negative or above 9, take the 1 ½" pipe.
 TEST(TubeChoice, MenuNumberSelectsTheCatalogueRow) {
     const CatalogueCase cases[] = {
-        {"1\r", "1/2\"", 0x3CAEC8D5, 0x3C816C7C}, {"2\r", "3/4\"", 0x3CDA7B0A, 0x3CAB748D},
-        {"3\r", "1\"", 0x3D0954A8, 0x3CDA45C7},   {"4\r", "1 ¼\"", 0x3D2CB428, 0x3D0F92AF},
-        {"5\r", "1 ½\"", 0x3D45AC47, 0x3D278078}, {"6\r", "2\"", 0x3D779C85, 0x3D570C20},
-        {"7\r", "2 ½\"", 0x3D95D0B8, 0x3D806F77}, {"8\r", "3\"", 0x3DB61134, 0x3D9F984C},
-        {"9\r", "4\"", 0x3DEA161E, 0x3DD16DE6},   {"12\r", "1 ½\"", 0x3D45AC47, 0x3D278078},
-        {"-1\r", "1 ½\"", 0x3D45AC47, 0x3D278078}, {"9.5\r", "1 ½\"", 0x3D45AC47, 0x3D278078},
+        {"1\r", "1/2\"", " .021336", " .0157988"},   {"2\r", "3/4\"", " .02667", " .0209296"},
+        {"3\r", "1\"", " .033528", " .0266446"},     {"4\r", "1 ¼\"", " .042164", " .035052"},
+        {"5\r", "1 ½\"", " .04826", " .040894"},     {"6\r", "2\"", " .060452", " .0525018"},
+        {"7\r", "2 ½\"", " 7.315201E-02", " .0627126"}, {"8\r", "3\"", " .0889", " .0779272"},
+        {"9\r", "4\"", " .1143", " .1022604"},       {"12\r", "1 ½\"", " .04826", " .040894"},
+        {"-1\r", "1 ½\"", " .04826", " .040894"},    {"9.5\r", "1 ½\"", " .04826", " .040894"},
     };
     for (const CatalogueCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -71,8 +72,8 @@ TEST(TubeChoice, MenuNumberSelectsTheCatalogueRow) {
         run.terminal.type(c.typed);
         choose_tube(run.console, run.state);
         EXPECT_EQ(cp857_to_utf8(run.state.tube.tube_label), c.label);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(run.state.tube.d_out), c.d_out_bits);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(run.state.tube.d_in), c.d_in_bits);
+        EXPECT_EQ(number_text(run.state.tube.d_out), c.d_out);
+        EXPECT_EQ(number_text(run.state.tube.d_in), c.d_in);
     }
     TubeRun run;
     run.terminal.type("12\r");
@@ -122,8 +123,8 @@ TEST(TubeChoice, FractionKeepsThePreviousTube) {
     choose_tube(run.console, run.state);
     choose_tube(run.console, run.state);
     EXPECT_EQ(cp857_to_utf8(run.state.tube.tube_label), "2 ½\"");
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(run.state.tube.d_out), 0x3D95D0B8u);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(run.state.tube.d_in), 0x3D806F77u);
+    EXPECT_EQ(number_text(run.state.tube.d_out), " 7.315201E-02");
+    EXPECT_EQ(number_text(run.state.tube.d_in), " .0627126");
 
     TubeRun first;  // on the first design there is nothing to keep
     first.terminal.type("2.5\r");

@@ -1,0 +1,7 @@
+# Settings of the browser build, read with `cmake -C` before the project
+# (web/build does this). Every library throws or passes on exceptions, and
+# needs the standard-library pieces Debian's emscripten lacks.
+set(CMAKE_CXX_FLAGS "-fexceptions -include ${CMAKE_CURRENT_LIST_DIR}/std_compat.hpp" CACHE STRING "")
+set(CMAKE_BUILD_TYPE Release CACHE STRING "")
+set(BUILD_TESTING OFF CACHE BOOL "")
+set(ZELVARONIC_STATIC OFF CACHE BOOL "")

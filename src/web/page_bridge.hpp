@@ -1,0 +1,30 @@
+#pragma once
+// The calls between the program and its page. The page keeps the terminal
+// (xterm.js) and the keys typed into it; these functions are all the program
+// knows of it.
+
+#include <string>
+#include <string_view>
+
+namespace zelvaronic::page {
+
+// Terminal bytes (UTF-8 text and escape sequences) to the page's terminal.
+void write(std::string_view bytes);
+
+// What the page's terminal sent in one piece (one key, or one paste), or
+// nothing when no key is waiting. Never waits.
+std::string take_input();
+
+// Gives the page its turn until something is typed.
+void wait_for_input();
+
+// Gives the page its turn for a while; keys typed meanwhile wait.
+void sleep_milliseconds(unsigned milliseconds);
+
+// The picture of the design just sized, as SVG text.
+void show_picture(std::string_view svg);
+
+// The run is over with this exit status; the page offers to start again.
+void run_ended(int status);
+
+}  // namespace zelvaronic::page

@@ -1,0 +1,220 @@
+// The page around the program: the terminal it draws on, the keys typed into
+// it, the picture of a sized design, and a new run after the last one ended.
+// The program itself (zelvaronic.js and its WebAssembly) does all the rest.
+'use strict';
+
+(() => {
+  // The PC text palette in the terminal's own colour order (ANSI: 1 is red).
+  const palette = {
+    black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
+    blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
+    brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55', brightYellow: '#ffff55',
+    brightBlue: '#5555ff', brightMagenta: '#ff55ff', brightCyan: '#55ffff', brightWhite: '#ffffff',
+  };
+
+  const terminal = new Terminal({
+    cols: 80,
+    rows: 25,
+    scrollback: 0,
+    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Consolas, Menlo, monospace',
+    fontSize: 18,
+    lineHeight: 1,
+    cursorBlink: true,
+    cursorStyle: 'underline',
+    cursorInactiveStyle: 'underline',
+    drawBoldTextInBrightColors: false,
+    theme: { ...palette, background: palette.black, foreground: palette.white, cursor: palette.white,
+             cursorAccent: palette.black },
+  });
+  const screenBox = document.getElementById('screen');
+  terminal.open(document.getElementById('terminal'));
+
+  // What the terminal was last told about its cursor, for the cursor shape of
+  // insert mode (the lower half of the cell) and for anyone reading the page.
+  const cursor = { shown: true, shape: 0 };
+  terminal.parser.registerCsiHandler({ prefix: '?', final: 'h' }, (params) => {
+    if (params.includes(25)) cursor.shown = true;
+    return false;
+  });
+  terminal.parser.registerCsiHandler({ prefix: '?', final: 'l' }, (params) => {
+    if (params.includes(25)) cursor.shown = false;
+    return false;
+  });
+  terminal.parser.registerCsiHandler({ intermediates: ' ', final: 'q' }, (params) => {
+    cursor.shape = params[0] || 0;
+    screenBox.classList.toggle('insert-cursor', cursor.shape === 1 || cursor.shape === 2);
+    return false;
+  });
+
+  // The bell: a short tone, and a flash of the screen's frame.
+  let audio = null;
+  terminal.onBell(() => {
+    zelvaronic.bells += 1;
+    screenBox.classList.remove('bell');
+    void screenBox.offsetWidth;  // restarts the flash
+    screenBox.classList.add('bell');
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator();
+      const volume = audio.createGain();
+      tone.frequency.value = 800;
+      volume.gain.value = 0.1;
+      tone.connect(volume).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.12);
+    } catch (_) {
+      // No sound here: the flash is enough.
+    }
+  });
+
+  // Blinking cells: the terminal keeps the attribute but does not show it, so
+  // a layer above it covers their text in their background colour half of
+  // the time, as a PC screen does.
+  const blinkLayer = document.getElementById('blink-layer');
+  function showBlinking() {
+    const buffer = terminal.buffer.active;
+    const cell = buffer.getNullCell();
+    const covers = [];
+    for (let row = 0; row < terminal.rows; row += 1) {
+      const line = buffer.getLine(buffer.viewportY + row);
+      for (let col = 0; line && col < terminal.cols; col += 1) {
+        line.getCell(col, cell);
+        if (!cell.isBlink()) continue;
+        const start = col;
+        const bg = cell.isBgPalette() ? cell.getBgColor() : 0;
+        while (col + 1 < terminal.cols && line.getCell(col + 1, cell).isBlink()) col += 1;
+        covers.push({ row, start, width: col - start + 1, bg });
+      }
+    }
+    const names = Object.keys(palette);
+    blinkLayer.replaceChildren(...covers.map(({ row, start, width, bg }) => {
+      const cover = document.createElement('div');
+      cover.style.top = `${(row * 100) / terminal.rows}%`;
+      cover.style.height = `${100 / terminal.rows}%`;
+      cover.style.left = `${(start * 100) / terminal.cols}%`;
+      cover.style.width = `${(width * 100) / terminal.cols}%`;
+      cover.style.background = palette[names[bg]];
+      return cover;
+    }));
+  }
+  terminal.onWriteParsed(showBlinking);
+
+  // The 80 x 25 grid as large as the window lets it be.
+  function fitToWindow() {
+    const screenElement = terminal.element.querySelector('.xterm-screen');
+    const footer = document.querySelector('footer');
+    const picture = document.getElementById('picture');
+    const besides = !picture.hidden && window.innerWidth > window.innerHeight * 1.6;
+    const width = window.innerWidth * (besides ? 0.68 : 0.96);
+    const height = (window.innerHeight - footer.offsetHeight) * 0.94 - (!picture.hidden && !besides ? 0 : 0);
+    const size = terminal.options.fontSize;
+    const scale = Math.min(width / screenElement.offsetWidth, height / screenElement.offsetHeight);
+    const fitted = Math.max(8, Math.floor(size * scale));
+    if (fitted !== size) terminal.options.fontSize = fitted;
+  }
+  window.addEventListener('resize', fitToWindow);
+
+  // Frames handed to the terminal that it has not parsed yet.
+  let unparsed = 0;
+
+  // Keys wait here in the pieces the terminal sent them in (one key, or one
+  // paste) until the program takes them.
+  const typed = [];
+  let wakeProgram = null;
+  const encoder = new TextEncoder();
+  function type(data) {
+    typed.push(encoder.encode(data));
+    if (wakeProgram) {
+      const wake = wakeProgram;
+      wakeProgram = null;
+      wake();
+    }
+  }
+  terminal.onData(type);
+  for (const button of document.querySelectorAll('[data-sends]')) {
+    button.addEventListener('click', () => {
+      type(button.dataset.sends);
+      terminal.focus();
+    });
+  }
+
+  function showPicture(svg) {
+    const picture = document.getElementById('picture');
+    picture.innerHTML = svg;
+    picture.hidden = false;
+    fitToWindow();
+  }
+
+  // The compiled program is kept, so that a new run starts at once.
+  let compiled = null;
+  function compileProgram() {
+    if (!compiled) {
+      const inline = document.getElementById('zelvaronic-wasm');
+      if (inline) {
+        const text = atob(inline.textContent.trim());
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+        compiled = WebAssembly.compile(bytes);
+      } else {
+        compiled = WebAssembly.compileStreaming(fetch('zelvaronic.wasm'));
+      }
+    }
+    return compiled;
+  }
+
+  const startAgain = document.getElementById('start-again');
+  function start() {
+    startAgain.hidden = true;
+    typed.length = 0;
+    terminal.reset();
+    terminal.focus();
+    zelvaronic.running = true;
+    createZelvaronic({
+      zelvaronicPage: {
+        write(bytes) {
+          unparsed += 1;
+          terminal.write(bytes, () => { unparsed -= 1; });
+        },
+        inputSize: () => (typed.length ? typed[0].length : 0),
+        takeInput: () => typed.shift(),
+        inputArrived: () => new Promise((resolve) => {
+          if (typed.length) resolve(); else wakeProgram = resolve;
+        }),
+        showPicture,
+        runEnded(status) {
+          zelvaronic.running = false;
+          zelvaronic.exitStatus = status;
+          terminal.write('', () => {
+            startAgain.hidden = false;
+            startAgain.focus();
+          });
+        },
+      },
+      instantiateWasm(imports, done) {
+        compileProgram()
+          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)));
+        return {};
+      },
+    });
+  }
+  startAgain.addEventListener('click', start);
+
+  // For tests, and for anyone scripting the page.
+  const zelvaronic = {
+    terminal,
+    cursor,
+    bells: 0,
+    running: false,
+    exitStatus: null,
+    // The program waits for a key with nothing typed ahead, and the terminal
+    // shows everything it was sent: the screen is what the student sees.
+    settled: () => wakeProgram !== null && typed.length === 0 && unparsed === 0,
+    // The run is over and its last frame is on the screen.
+    ended: () => !zelvaronic.running && unparsed === 0,
+    start,
+  };
+  window.zelvaronic = zelvaronic;
+
+  fitToWindow();
+  start();
+})();

@@ -47,14 +47,16 @@ Ending say_farewell(Console& console) {
 }
 
 // Flow menu, tube menu, velocity and sizing, result screen.
-bool run_design_cycle(Console& console, ProgramState& state) {
-    return choose_flow_arrangement(console, state) && choose_tube(console, state) &&
-           size_single_pass(console, state) && show_result(console, state);
+bool run_design_cycle(Console& console, ProgramState& state, const DesignSized& design_sized) {
+    if (!(choose_flow_arrangement(console, state) && choose_tube(console, state) && size_single_pass(console, state)))
+        return false;
+    if (design_sized) design_sized(state);
+    return show_result(console, state);
 }
 
 }  // namespace
 
-Ending drive(Console& console, ProgramState& state) {
+Ending drive(Console& console, ProgramState& state, const DesignSized& design_sized) {
     start_up(console, state);
     for (;;) {
         console.screen.move_cursor(2, 1);
@@ -68,18 +70,18 @@ Ending drive(Console& console, ProgramState& state) {
         lookup_mean_properties(state);
         if (!show_properties(console, state)) return console.ending();
         do {
-            if (!run_design_cycle(console, state)) return console.ending();
+            if (!run_design_cycle(console, state, design_sized)) return console.ending();
         } while (wants_redesign(state));
         if (!pass_search(console, state)) return console.ending();
     }
 }
 
-int run(TerminalPort& port) {
+int run(TerminalPort& port, const DesignSized& design_sized) {
     set_arithmetic_environment();
     Console console(port);
     ProgramState state;
     try {
-        drive(console, state);
+        drive(console, state, design_sized);
     } catch (const RunTimeFault& fault) {
         console.end_with_fault(fault);
     }

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <functional>
+
 #include "console/console.hpp"
 #include "model/state.hpp"
 
 namespace zelvaronic {
 
+// Told of every design once it is sized, just before its result screen: the
+// web page draws its picture beside the screen.
+using DesignSized = std::function<void(const ProgramState&)>;
+
 // The whole run, from the title bar to one of the three endings. Returns the
 // exit status, which is 0 for every ending.
-int run(TerminalPort& port);
+int run(TerminalPort& port, const DesignSized& design_sized = {});
 
 // Start-up and the main loop over student numbers, up to the ending. A fault
 // inside a formula leaves it as a RunTimeFault.
-Ending drive(Console& console, ProgramState& state);
+Ending drive(Console& console, ProgramState& state, const DesignSized& design_sized = {});
 
 }  // namespace zelvaronic

@@ -114,8 +114,11 @@
   }
   window.addEventListener('resize', fitToWindow);
 
-  // Frames handed to the terminal that it has not parsed yet.
+  // Frames handed to the terminal that it has not parsed yet, and what is to
+  // be done once it has parsed them all.
   let unparsed = 0;
+  const whenParsed = [];
+  const afterParsing = (then) => (unparsed === 0 ? then() : whenParsed.push(then));
 
   // Keys wait here in the pieces the terminal sent them in (one key, or one
   // paste) until the program takes them.
@@ -173,7 +176,14 @@
       zelvaronicPage: {
         write(bytes) {
           unparsed += 1;
-          terminal.write(bytes, () => { unparsed -= 1; });
+          terminal.write(bytes, () => {
+            unparsed -= 1;
+            if (unparsed === 0) whenParsed.splice(0).forEach((then) => then());
+            // For measuring: the page is ready for the student from here on.
+            if (zelvaronic.settled() && !performance.getEntriesByName('zelvaronic-first-screen').length) {
+              performance.mark('zelvaronic-first-screen');
+            }
+          });
         },
         inputSize: () => (typed.length ? typed[0].length : 0),
         takeInput: () => typed.shift(),
@@ -184,7 +194,7 @@
         runEnded(status) {
           zelvaronic.running = false;
           zelvaronic.exitStatus = status;
-          terminal.write('', () => {
+          afterParsing(() => {
             startAgain.hidden = false;
             startAgain.focus();
           });

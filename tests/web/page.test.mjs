@@ -1,0 +1,107 @@
+// What the page adds around the program: the picture of a sized design, the
+// on-page key for Ctrl+T, blinking text, a window-sized grid, and a new run
+// after an ending or a reload.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { PageRun, launchBrowser, serveSite } from './support/browser.mjs';
+import { steps } from './support/sessions.mjs';
+
+let browser;
+let site;
+before(async () => {
+  browser = await launchBrowser();
+  site = await serveSite();
+});
+after(async () => {
+  await site?.close();
+  await browser?.close();
+});
+
+async function withPage(body) {
+  const run = await PageRun.open(browser, site);
+  try {
+    await body(run, steps(run, 'page'));
+    assert.deepEqual(run.errors, [], 'errors in the page');
+  } finally {
+    await run.close();
+  }
+}
+
+const row = (screen, n) => screen.split('\n')[n].slice(3, -1);
+
+test('the Ctrl+T key of the page shows and hides the function-key legend on row 25', () => withPage(async (run) => {
+  const button = await run.page.$('button[data-sends]');
+  await button.click();
+  await run.settle();
+  assert.equal(row(await run.text(), 25), '1       2       3       4       5       6       7       8       9       10      ');
+  await button.click();
+  await run.settle();
+  assert.equal(row(await run.text(), 25), ' '.repeat(80));
+  // The keys still go to the program afterwards.
+  await run.type('45');
+  await run.settle();
+  assert.match(row(await run.text(), 2), /çıkış\): 45 +$/);
+}));
+
+test('blinking text blinks: a cover over exactly its cells comes and goes', () => withPage(async (run, s) => {
+  await s.throughTheDefaults('45');
+  await s.answer('1 yada 2 ? :', '2');
+  await s.answer('Hangi boru kullanılsın? :', '0');
+  await s.answer('Dış capı giriniz (m) :', '0.05');
+  await s.answer('İç capı giriniz  (m) :', '');
+  await run.settle();
+  const covers = await run.page.$$eval('#blink-layer > div', (all) => all.map((cover) => ({
+    top: cover.style.top, left: cover.style.left, width: cover.style.width,
+    animation: getComputedStyle(cover).animationName,
+  })));
+  // "tekrarlayın!" in columns 28 to 39 of row 3.
+  assert.deepEqual(covers, [{ top: `${(2 * 100) / 25}%`, left: `${(27 * 100) / 80}%`, width: `${(12 * 100) / 80}%`,
+    animation: 'blink' }]);
+}));
+
+test('the grid keeps 80 x 25 cells and grows with the window', () => withPage(async (run) => {
+  const measure = () => run.page.evaluate(() => {
+    const box = document.querySelector('#screen').getBoundingClientRect();
+    return { width: box.width, height: box.height, right: box.right, bottom: box.bottom,
+      windowWidth: innerWidth, windowHeight: innerHeight,
+      cols: window.zelvaronic.terminal.cols, rows: window.zelvaronic.terminal.rows };
+  });
+  await run.page.setViewport({ width: 800, height: 500 });
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const small = await measure();
+  await run.page.setViewport({ width: 1920, height: 1080 });
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const large = await measure();
+  for (const size of [small, large]) {
+    assert.equal(size.cols, 80);
+    assert.equal(size.rows, 25);
+    assert.ok(size.right <= size.windowWidth && size.bottom <= size.windowHeight, JSON.stringify(size));
+  }
+  assert.ok(large.width > small.width * 1.8, `${small.width} px wide, then ${large.width} px`);
+}));
+
+test('after the run ends the page offers a new run, which starts from the title', () => withPage(async (run, s) => {
+  await s.answer("Okul numaranız (Son iki rakam, 0 => DOS'a çıkış):", '0');
+  assert.equal(await run.waitForEnd(), 0);
+  assert.match(row(await run.text(), 23), /^Thanks for using Zelvaronic!/);
+  const again = await run.page.waitForSelector('#start-again:not([hidden])');
+  await again.click();
+  await run.settle();
+  const screen = await run.text();
+  assert.match(row(screen, 2), /^Okul numaranız/);
+  assert.doesNotMatch(screen, /Thanks for using/);
+  assert.equal(await run.page.$eval('#start-again', (button) => button.hidden), true);
+  await run.enter('45');
+  await s.waitText('Manuel giriş için [ENTER]');
+}));
+
+test('a reload starts a new session', () => withPage(async (run, s) => {
+  await s.answer("Okul numaranız (Son iki rakam, 0 => DOS'a çıkış):", '45');
+  await s.waitText('Manuel giriş için [ENTER]');
+  await run.page.reload();
+  await run.settle();
+  const screen = await run.text();
+  assert.match(row(screen, 2), /^Okul numaranız \(Son iki rakam, 0 => DOS'a çıkış\): +$/);
+  assert.doesNotMatch(screen, /Manuel giriş/);
+}));

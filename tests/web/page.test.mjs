@@ -44,6 +44,45 @@ test('the Ctrl+T key of the page shows and hides the function-key legend on row 
   assert.match(row(await run.text(), 2), /çıkış\): 45 +$/);
 }));
 
+// The values a result screen shows: the LMTD on row 5, the length on row 22.
+function resultValues(screen) {
+  const lmtd = row(screen, 5).match(/T\(logaritmik\):\.+:\s+(\S+) °C/);
+  const length = row(screen, 22).match(/Eşanjör boyu \(tek geçiş\)\.+:\s+(\S+) m/);
+  assert.ok(lmtd && length, `not a result screen:\n${screen}`);
+  return { lmtd: lmtd[1], length: length[1] };
+}
+
+test('beside every result screen, the picture of that design with the values the screen shows', () =>
+  withPage(async (run, s) => {
+    const picture = () => run.page.$eval('#picture', (figure) =>
+      ({ hidden: figure.hidden, text: figure.querySelector('svg')?.textContent ?? '' }));
+    assert.equal((await picture()).hidden, true, 'a picture before any design');
+    await s.throughTheDefaults('45');
+    await s.answer('1 yada 2 ? :', '2');
+    await s.answer('Hangi boru kullanılsın? :', '5');
+    await s.answer('Bu borulardan geçecek soğuk suyun hızı ne olsun? (m/sn) :', '0.5');
+    await run.settle();
+    const counter = await picture();
+    assert.equal(counter.hidden, false);
+    assert.deepEqual(resultValues(await run.text()), { lmtd: '24.91644', length: '15.43335' });
+    for (const value of ['67.5 °C', '47.5 °C', '45 °C', '20 °C', '24.91644 °C', '15.43335 m']) {
+      assert.ok(counter.text.includes(value), `${value} is not in the picture: ${counter.text}`);
+    }
+    // Another design: the picture follows it.
+    await run.press('Enter');
+    await s.answer('1 yada 2 ? :', '1');
+    await s.answer('Hangi boru kullanılsın? :', '3');
+    await s.answer('Bu borulardan geçecek soğuk suyun hızı ne olsun? (m/sn) :', '');
+    await run.settle();
+    const parallel = await picture();
+    const shown = resultValues(await run.text());
+    assert.notEqual(shown.lmtd, '24.91644');
+    for (const value of [`${shown.lmtd} °C`, `${shown.length} m`]) {
+      assert.ok(parallel.text.includes(value), `${value} is not in the picture: ${parallel.text}`);
+    }
+    assert.notEqual(parallel.text, counter.text);
+  }));
+
 test('blinking text blinks: a cover over exactly its cells comes and goes', () => withPage(async (run, s) => {
   await s.throughTheDefaults('45');
   await s.answer('1 yada 2 ? :', '2');

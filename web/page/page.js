@@ -99,16 +99,25 @@
   }
   terminal.onWriteParsed(showBlinking);
 
-  // The 80 x 25 grid as large as the window lets it be.
+  // The 80 x 25 grid as large as the window lets it be. With the picture
+  // shown, it goes beside the grid or below it, whichever leaves the grid
+  // larger.
+  const picture = document.getElementById('picture');
   function fitToWindow() {
+    const main = document.querySelector('main');
     const screenElement = terminal.element.querySelector('.xterm-screen');
-    const footer = document.querySelector('footer');
-    const picture = document.getElementById('picture');
-    const besides = !picture.hidden && window.innerWidth > window.innerHeight * 1.6;
-    const width = window.innerWidth * (besides ? 0.68 : 0.96);
-    const height = (window.innerHeight - footer.offsetHeight) * 0.94 - (!picture.hidden && !besides ? 0 : 0);
+    const width = window.innerWidth * 0.97;
+    const height = (window.innerHeight - document.querySelector('footer').offsetHeight) * 0.96;
+    const scaleFor = (w, h) => Math.min(w / screenElement.offsetWidth, h / screenElement.offsetHeight);
+    let scale = scaleFor(width, height);
+    main.classList.remove('beside', 'below');
+    if (!picture.hidden) {
+      const beside = scaleFor(width * 0.62, height);
+      const below = scaleFor(width, height * 0.64);
+      main.classList.add(beside >= below ? 'beside' : 'below');
+      scale = Math.max(beside, below);
+    }
     const size = terminal.options.fontSize;
-    const scale = Math.min(width / screenElement.offsetWidth, height / screenElement.offsetHeight);
     const fitted = Math.max(8, Math.floor(size * scale));
     if (fitted !== size) terminal.options.fontSize = fitted;
   }
@@ -142,11 +151,15 @@
   }
 
   function showPicture(svg) {
-    const picture = document.getElementById('picture');
     picture.innerHTML = svg;
     picture.hidden = false;
     fitToWindow();
   }
+  // A click shows the picture as large as the window, another puts it back.
+  picture.addEventListener('click', () => {
+    picture.classList.toggle('enlarged');
+    terminal.focus();
+  });
 
   // The compiled program is kept, so that a new run starts at once.
   let compiled = null;
@@ -168,6 +181,9 @@
   const startAgain = document.getElementById('start-again');
   function start() {
     startAgain.hidden = true;
+    picture.hidden = true;
+    picture.classList.remove('enlarged');
+    fitToWindow();
     typed.length = 0;
     terminal.reset();
     terminal.focus();

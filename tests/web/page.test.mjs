@@ -135,6 +135,21 @@ test('after the run ends the page offers a new run, which starts from the title'
   await s.waitText('Manuel giriş için [ENTER]');
 }));
 
+test('a host that does not know the type of WebAssembly still serves a working page', async () => {
+  const plainHost = await serveSite({ wasmType: 'application/octet-stream' });
+  try {
+    const run = await PageRun.open(browser, plainHost);
+    try {
+      assert.match(row(await run.text(), 2), /^Okul numaranız/);
+      assert.deepEqual(run.outsideRequests(), []);
+    } finally {
+      await run.close();
+    }
+  } finally {
+    await plainHost.close();
+  }
+});
+
 test('a reload starts a new session', () => withPage(async (run, s) => {
   await s.answer("Okul numaranız (Son iki rakam, 0 => DOS'a çıkış):", '45');
   await s.waitText('Manuel giriş için [ENTER]');

@@ -172,10 +172,23 @@
         for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
         compiled = WebAssembly.compile(bytes);
       } else {
-        compiled = WebAssembly.compileStreaming(fetch('zelvaronic.wasm'));
+        // Compiled as it arrives where the server names its type; any other
+        // static host's answer is compiled once it is all there.
+        compiled = WebAssembly.compileStreaming(fetch('zelvaronic.wasm')).catch(() =>
+          fetch('zelvaronic.wasm').then((response) => {
+            if (!response.ok) throw new Error(`zelvaronic.wasm: ${response.status} ${response.statusText}`);
+            return response.arrayBuffer();
+          }).then((bytes) => WebAssembly.compile(bytes)));
       }
     }
     return compiled;
+  }
+
+  // Said on the terminal itself, where the student looks.
+  function cannotStart(error) {
+    compiled = null;
+    terminal.write(`\r\nThe exercise could not be loaded (${error.message || error}).\r\n` +
+      'Open zelvaronic.html, or this page from a web server.\r\n');
   }
 
   const startAgain = document.getElementById('start-again');
@@ -218,7 +231,8 @@
       },
       instantiateWasm(imports, done) {
         compileProgram()
-          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)));
+          .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+          .catch(cannotStart);
         return {};
       },
     });

@@ -52,15 +52,17 @@ const contentTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
 };
 
-// A static server of the site folder on 127.0.0.1, as any web host would serve it.
-export async function serveSite() {
+// A static server of the site folder on 127.0.0.1, as any web host would
+// serve it; some hosts do not know the type of a .wasm file.
+export async function serveSite({ wasmType = contentTypes['.wasm'] } = {}) {
+  const types = { ...contentTypes, '.wasm': wasmType };
   const root = join(pageDirectory, 'site');
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(root, path.endsWith('/') ? `${path}index.html` : path);
     try {
       const body = readFileSync(file);
-      response.writeHead(200, { 'content-type': contentTypes[extname(file)] ?? 'application/octet-stream' });
+      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
       response.end(body);
     } catch {
       response.writeHead(404);

@@ -20,11 +20,13 @@ struct Step {
     std::optional<Key> key;       // none: the bytes are dropped
     std::optional<NamedKey> named;  // the key behind an extended code, for Alt
     Modifiers modifiers;
+    bool overlong = false;        // garbage: the rest of it is skipped as it comes
     bool incomplete() const { return length == 0; }
 };
 
 Step incomplete() { return {}; }
 Step dropped(std::size_t length) { return {length, std::nullopt, std::nullopt, {}}; }
+Step overlong(std::size_t length) { return {length, std::nullopt, std::nullopt, {}, true}; }
 Step produced(std::size_t length, Key key) { return {length, key, std::nullopt, {}}; }
 Step named_key(std::size_t length, NamedKey key, Modifiers modifiers) {
     return {length, Key::extended(scan_code_of(key, modifiers)), key, modifiers};
@@ -97,12 +99,21 @@ private:
         return produced(length, Key::character(static_cast<std::uint8_t>(cp857)));
     }
 
+    // Every step looks at a bounded number of bytes (an Alt prefix and one
+    // sequence of at most kLongestSequence), so a flood of any length is
+    // decoded in time proportional to it, and at most that many bytes are
+    // ever held back waiting for the rest of a key.
     Step escape(std::size_t at) const {
         if (at + 1 >= size()) return complete_ ? produced(1, Key::character(27)) : incomplete();
+        if (byte(at + 1) == kEsc) return alt_of_sequence(at);
+        return after_escape(at);
+    }
+
+    // ESC followed by something other than a second ESC.
+    Step after_escape(std::size_t at) const {
         const unsigned char next = byte(at + 1);
         if (next == '[') return csi(at);
         if (next == 'O') return ss3(at);
-        if (next == kEsc) return alt_of_sequence(at);
         if (next >= 0x80) {
             // Alt with a non-ASCII character: no PC code; drop it whole.
             const Step character = utf8(at + 1);
@@ -116,9 +127,12 @@ private:
     }
 
     // ESC before a whole sequence: Alt with that key (xterm's metaSendsEscape,
-    // rxvt, the Linux console). ESC before anything else is the Esc key.
+    // rxvt, the Linux console). ESC before anything else, a third ESC
+    // included, is the Esc key: one level of Alt, never a chain of them.
     Step alt_of_sequence(std::size_t at) const {
-        const Step inner = escape(at + 1);
+        if (at + 2 >= size()) return complete_ ? produced(1, Key::character(27)) : incomplete();
+        if (byte(at + 2) == kEsc) return produced(1, Key::character(27));
+        const Step inner = after_escape(at + 1);
         if (inner.incomplete()) return incomplete();
         if (!inner.named) return produced(1, Key::character(27));
         Modifiers modifiers = inner.modifiers;
@@ -137,18 +151,20 @@ private:
                 return named_key(4, static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (letter - 'A')), {});
             return dropped(4);
         }
+        const std::size_t limit = std::min(size(), at + kLongestSequence);
         const std::size_t parameters_start = i;
-        while (i < size() && byte(i) >= 0x30 && byte(i) <= 0x3F) ++i;
+        while (i < limit && byte(i) >= 0x30 && byte(i) <= 0x3F) ++i;
         const std::size_t parameters_end = i;
         // rxvt ends its shifted keys with '$', which is otherwise an
         // intermediate byte.
-        while (i < size() && byte(i) >= 0x20 && byte(i) <= 0x2F && byte(i) != '$') ++i;
-        if (i >= size()) return complete_ || i - at > kLongestSequence ? dropped(size() - at) : incomplete();
+        while (i < limit && byte(i) >= 0x20 && byte(i) <= 0x2F && byte(i) != '$') ++i;
+        if (i == at + kLongestSequence) return overlong(i - at);  // too long to be a key
+        if (i >= size()) return complete_ ? dropped(size() - at) : incomplete();
         const unsigned char final_byte = byte(i);
         if (final_byte != '$' && (final_byte < 0x40 || final_byte > 0x7E)) return dropped(i - at);
         const std::size_t length = i - at + 1;
-        // Intermediates, or too long to be a key: dropped with their final byte.
-        if (parameters_end != i || length > kLongestSequence) return dropped(length);
+        // Intermediates: dropped with their final byte.
+        if (parameters_end != i) return dropped(length);
         const auto numbers = numbers_of(bytes_.substr(parameters_start, parameters_end - parameters_start));
         if (!numbers) return dropped(length);
         return csi_key(length, *numbers, static_cast<char>(final_byte));
@@ -187,6 +203,7 @@ private:
         // Held below overflow; so large a number is no modifier anyway.
         while (i < size() && byte(i) >= '0' && byte(i) <= '9' && i - at < kLongestSequence)
             modifier = std::min(modifier * 10 + (byte(i++) - '0'), kLargestParameter + 1);
+        if (i - at == kLongestSequence) return overlong(i - at);
         if (i >= size()) return complete_ ? dropped(size() - at) : incomplete();
         const unsigned char final_byte = byte(i);
         if (final_byte < 0x40 || final_byte > 0x7E) return dropped(i - at);
@@ -228,9 +245,21 @@ void KeyDecoder::decode(bool complete) {
     const Decoder decoder(pending_, complete, erase_byte_);
     std::size_t at = 0;
     while (at < pending_.size()) {
+        if (skipping_) {
+            // The rest of an overlong sequence, up to and with its final byte;
+            // any other byte ends it and is a key again.
+            const auto byte = static_cast<unsigned char>(pending_[at]);
+            if (byte >= 0x20 && byte <= 0x7E) {
+                ++at;
+                skipping_ = byte <= 0x3F;
+                continue;
+            }
+            skipping_ = false;
+        }
         const Step step = decoder.at(at);
         if (step.incomplete()) break;
         if (step.key) ready_.push_back(*step.key);
+        skipping_ = step.overlong;
         at += step.length;
     }
     pending_.erase(0, at);

@@ -3,6 +3,8 @@
 // 857, PC extended scan codes for the cursor, editing and function keys (in
 // the forms of xterm, VTE, the Linux console, tmux/screen and rxvt), and Alt
 // combinations. Pure: the caller reads the bytes and keeps the time.
+// The work is proportional to the bytes fed, whatever they are, and only the
+// start of one sequence (a few dozen bytes at most) is ever held back.
 
 #include <cstdint>
 #include <deque>
@@ -38,6 +40,7 @@ private:
 
     std::uint8_t erase_byte_;
     std::string pending_;
+    bool skipping_ = false;  // inside a sequence too long to be a key
     std::deque<Key> ready_;
 };
 

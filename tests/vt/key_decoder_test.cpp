@@ -148,5 +148,59 @@ TEST(KeyDecoder, GarbageNeverHoldsBackTheKeysAfterIt) {
     EXPECT_EQ(decode("\x1b[1;5"), std::vector<Key>{});
 }
 
+// A stuck Esc key or a terminal sending garbage: the keys come out as the
+// bytes arrive (nothing piles up waiting for the pause), each Esc is the Esc
+// key, and what is typed after the flood is not lost.
+TEST(KeyDecoder, AnEscFloodIsEscKeysAsItArrives) {
+    constexpr std::size_t kFlood = 1 << 20;  // 1 MB, 2048 reads
+    const std::string chunk(512, '\x1b');
+    KeyDecoder decoder;
+    std::size_t esc_keys = 0;
+    for (std::size_t fed = 0; fed < kFlood; fed += chunk.size()) {
+        decoder.feed(chunk);
+        for (const Key& key : keys_of(decoder)) esc_keys += key == ch(27) ? 1 : 1'000'000'000;
+        ASSERT_GE(esc_keys + 2, fed + chunk.size()) << "held back after " << fed + chunk.size() << " bytes";
+    }
+    decoder.expire();
+    for (const Key& key : keys_of(decoder)) esc_keys += key == ch(27) ? 1 : 1'000'000'000;
+    EXPECT_EQ(esc_keys, kFlood);
+    decoder.feed("12\r");
+    EXPECT_EQ(keys_of(decoder), (std::vector<Key>{ch('1'), ch('2'), ch(13)}));
+}
+
+TEST(KeyDecoder, AFloodEndingInASequenceEndsInItsKey) {
+    std::vector<Key> expected(9'998, ch(27));
+    expected.push_back(ext(155));  // the last two ESCs and [D: Alt+Left
+    EXPECT_EQ(decode(std::string(10'000, '\x1b') + "[D"), expected);
+    // A sequence cut by a flood of ESCs is dropped; the ESCs stay keys.
+    EXPECT_EQ(decode("\x1b[1;" + std::string(3, '\x1b') + "x"), (std::vector<Key>{ch(27), ch(27), ext(45)}));
+}
+
+TEST(KeyDecoder, AnEndlessSequenceIsSkippedUpToItsFinalByte) {
+    KeyDecoder decoder;
+    decoder.feed("\x1b[");
+    const std::string digits(4096, '1');
+    for (int i = 0; i < 256; ++i) decoder.feed(digits);
+    EXPECT_TRUE(keys_of(decoder).empty());
+    decoder.feed("~x");
+    EXPECT_EQ(keys_of(decoder), std::vector<Key>{ch('x')});
+    EXPECT_FALSE(decoder.waiting());
+    // A control byte ends the skipping and is itself a key.
+    EXPECT_EQ(decode("\x1b[" + std::string(100, ';') + "\r7"), (std::vector<Key>{ch(13), ch('7')}));
+}
+
+TEST(KeyDecoder, SequencesFedByteByByteAreJoined) {
+    const std::string sequence = "\x1b[D\x1b\x1b[C\x1bOP\x1b[24~\xc4\x9f\x1b[[A9";
+    const std::vector<Key> whole = {ext(75), ext(157), ext(59), ext(134), ch(0xA7), ext(59), ch('9')};
+    KeyDecoder decoder;
+    std::vector<Key> keys;
+    for (const char byte : sequence) {
+        decoder.feed(std::string_view(&byte, 1));
+        for (const Key& key : keys_of(decoder)) keys.push_back(key);
+    }
+    EXPECT_EQ(keys, whole) << describe(keys);
+    EXPECT_FALSE(decoder.waiting());
+}
+
 }  // namespace
 }  // namespace zelvaronic

@@ -18,7 +18,7 @@
     scrollback: 0,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Consolas, Menlo, monospace',
     fontSize: 18,
-    lineHeight: 1,
+    lineHeight: 1.1,  // room below the baseline for the underscore
     cursorBlink: true,
     cursorStyle: 'underline',
     cursorInactiveStyle: 'underline',

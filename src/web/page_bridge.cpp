@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 // Module.zelvaronicPage is the object the page hands to the module when it
-// starts it (see web/page/zelvaronic.js).
+// starts it (web/page/page.js).
 
 // clang-format off
 EM_JS(void, js_write, (const char* bytes, int size), {

@@ -108,6 +108,7 @@
     const screenElement = terminal.element.querySelector('.xterm-screen');
     const width = window.innerWidth * 0.97;
     const height = (window.innerHeight - document.querySelector('footer').offsetHeight) * 0.96;
+    if (!screenElement?.offsetWidth) return;  // not laid out yet
     const scaleFor = (w, h) => Math.min(w / screenElement.offsetWidth, h / screenElement.offsetHeight);
     let scale = scaleFor(width, height);
     main.classList.remove('beside', 'below');
@@ -122,6 +123,7 @@
     if (fitted !== size) terminal.options.fontSize = fitted;
   }
   window.addEventListener('resize', fitToWindow);
+  document.fonts?.ready.then(fitToWindow);  // the font's own width, once it is there
 
   // Frames handed to the terminal that it has not parsed yet, and what is to
   // be done once it has parsed them all.
@@ -135,6 +137,7 @@
   let wakeProgram = null;
   const encoder = new TextEncoder();
   function type(data) {
+    if (!data) return;
     typed.push(encoder.encode(data));
     if (wakeProgram) {
       const wake = wakeProgram;
@@ -199,6 +202,10 @@
     fitToWindow();
     typed.length = 0;
     terminal.reset();
+    cursor.shown = true;
+    cursor.shape = 0;
+    screenBox.classList.remove('insert-cursor');
+    zelvaronic.exitStatus = null;
     terminal.focus();
     zelvaronic.running = true;
     createZelvaronic({

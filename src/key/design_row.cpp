@@ -1,0 +1,90 @@
+#include "key/design_row.hpp"
+
+#include <algorithm>
+
+#include "model/design_case.hpp"
+#include "model/lmtd.hpp"
+#include "model/passes.hpp"
+#include "model/single_pass.hpp"
+#include "model/water_properties.hpp"
+
+namespace zelvaronic::key {
+
+namespace {
+
+constexpr int kPropertyStep = 3;  // the properties follow both means
+
+// The steps of a stage done before a fault at step `failed` of its formulas.
+int steps_before(const RunTimeFault& fault, int last_step) {
+    return std::clamp(static_cast<int>(fault.where.step) - 1, 0, last_step);
+}
+
+void work_out(DesignRow& row, const Selection& selection) {
+    ProgramState& s = row.state;
+    const DesignPoint& point = row.point;
+
+    row.done = {Stage::Defaults, 0};
+    s.student_number = point.student;
+    set_defaults(s.design, point.student);
+    for (const Correction& c : selection.corrections) s.design.*c.value = c.to;
+
+    row.done = {Stage::Means, 0};
+    lookup_mean_properties(s);
+    row.done = {Stage::Film, 0};
+    row.film = film_temperature(s);
+
+    row.done = {Stage::Lmtd, 0};
+    s.flow.choice = point.flow;
+    form_lmtd(s.design, s.flow);
+
+    row.done = {Stage::Sizing, 0};
+    s.tube.menu_number = static_cast<float>(point.tube.number);
+    s.tube.d_out = point.tube.d_out;
+    s.tube.d_in = point.tube.d_in;
+    s.sizing.v_c = point.velocity;
+    compute_design(s.design, s.cold, s.hot, s.flow, s.tube, s.sizing);
+
+    // A count of one's own is typed on the pass screen, which the search
+    // must have reached.
+    row.done = {Stage::Passes, 0};
+    if (!search_passes(s.sizing, s.tube.d_out, s.passes)) {
+        row.done = {Stage::Sizing, kWholeStage};
+        row.outcome = Outcome::NoPassFits;
+        return;
+    }
+    if (selection.passes) {
+        s.passes.n_pass = *selection.passes;
+        lay_out_passes(s.sizing, s.tube.d_out, s.passes);
+    }
+    row.done = {Stage::Passes, kWholeStage};
+}
+
+// What a fault in the running stage leaves stored.
+Progress progress_at(Progress running, const RunTimeFault& fault) {
+    switch (running.stage) {
+        case Stage::Defaults: return {Stage::Defaults, steps_before(fault, 3)};
+        case Stage::Means: return {Stage::Means, steps_before(fault, kPropertyStep - 1)};
+        case Stage::Lmtd: return {Stage::Lmtd, steps_before(fault, 3)};
+        case Stage::Sizing: return {Stage::Sizing, steps_before(fault, 20)};
+        case Stage::Film:
+        case Stage::Passes: return running;  // nothing of the stage is shown
+    }
+    return running;
+}
+
+}  // namespace
+
+DesignRow solve_design(const PropertyTable& table, const DesignPoint& point, const Selection& selection) {
+    DesignRow row{point, ProgramState{}};
+    row.state.table = table;
+    try {
+        work_out(row, selection);
+    } catch (const RunTimeFault& fault) {
+        row.done = progress_at(row.done, fault);
+        row.outcome = Outcome::Fault;
+        row.fault = fault;
+    }
+    return row;
+}
+
+}  // namespace zelvaronic::key

@@ -1,0 +1,52 @@
+#pragma once
+// One design of the answer key worked out as the exercise works it out, with
+// the same model code: the design case and its corrections, the property
+// lookup, the LMTD, the single-pass sizing and the pass count. A fault stops
+// it where the exercise would stop, and the row keeps what was stored before.
+
+#include <optional>
+
+#include "key/selection.hpp"
+#include "model/state.hpp"
+#include "numeric/fault.hpp"
+
+namespace zelvaronic::key {
+
+// The stages in the order they run; a value is stored at a step of its stage.
+enum class Stage { Defaults, Means, Film, Lmtd, Sizing, Passes };
+
+struct Progress {
+    Stage stage;
+    int step;  // steps of the stage done; kWholeStage once it has ended
+    auto operator<=>(const Progress&) const = default;
+};
+inline constexpr int kWholeStage = 1000;
+
+enum class Outcome { Sized, NoPassFits, Fault };
+
+// Which design: one combination of the selection's lists.
+struct DesignPoint {
+    float student;
+    float flow;
+    TubeChoice tube;
+    float velocity;
+};
+
+struct DesignRow {
+    DesignPoint point;
+    ProgramState state;  // as the exercise would hold it after this design
+    float film = 0;
+    Progress done{Stage::Defaults, 0};
+    Outcome outcome = Outcome::Sized;
+    std::optional<RunTimeFault> fault{};
+
+    // Whether the value stored at this step was reached.
+    bool has(Progress needed) const { return needed <= done; }
+};
+
+// A design worked out from a new state holding the loaded property table, as
+// the first student number of a run: the lookup keeps nothing of another
+// design.
+DesignRow solve_design(const PropertyTable& table, const DesignPoint& point, const Selection& selection);
+
+}  // namespace zelvaronic::key

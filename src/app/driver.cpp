@@ -5,10 +5,12 @@
 #include "model/water_table.hpp"
 #include "numeric/extended.hpp"
 #include "screens/data_screen.hpp"
+#include "screens/fault_screen.hpp"
 #include "screens/flow_menu.hpp"
 #include "screens/pass_screen.hpp"
 #include "screens/property_screen.hpp"
 #include "screens/result_screen.hpp"
+#include "screens/title_bar.hpp"
 #include "screens/tube_menu.hpp"
 #include "screens/velocity_prompt.hpp"
 
@@ -16,19 +18,11 @@ namespace zelvaronic {
 
 namespace {
 
-// 27 characters of name and version, 30 blanks, a 23-character credit.
-constexpr std::string_view kTitleName = " Zelvaronic │  Uyarlama 1.0"_cp;
-constexpr std::string_view kTitleCredit = " Eşanjör Tasarım Ödevi "_cp;
-static_assert(kTitleName.size() + 30 + kTitleCredit.size() == kScreenColumns);
-
 void start_up(Console& console, ProgramState& state) {
     Screen& screen = console.screen;
     screen.set_colors(7, 0);
     screen.clear_view();
-    screen.set_colors(15, 12);
-    screen.move_cursor(1, 1);
-    screen.put_text(std::string(kTitleName) + blanks(30) + std::string(kTitleCredit));
-    screen.set_colors(7, 0);
+    draw_title_bar(screen);
     screen.set_view_rows(2, 25);
     screen.set_colors(23, 0);
     screen.put_text("Tablo okunup hafızaya alınıyor, bekleyiniz..."_cp, Separator::EndOfLine);
@@ -54,6 +48,24 @@ bool run_design_cycle(Console& console, ProgramState& state, const DesignSized& 
     return show_result(console, state);
 }
 
+enum class Designed { Accepted, StartOver, RunEnded };
+
+// The design cycle until the result screen is left for the pass search. A
+// formula that fails on the student's choices is reported with a hint, and
+// the student designs again or goes back to the student number.
+Designed design(Console& console, ProgramState& state, const DesignSized& design_sized) {
+    for (;;) {
+        try {
+            if (!run_design_cycle(console, state, design_sized)) return Designed::RunEnded;
+            if (!wants_redesign(state)) return Designed::Accepted;
+        } catch (const RunTimeFault& fault) {
+            const std::optional<AfterFault> next = show_fault(console, state, fault);
+            if (!next) return Designed::RunEnded;
+            if (*next == AfterFault::NewStudent) return Designed::StartOver;
+        }
+    }
+}
+
 }  // namespace
 
 Ending drive(Console& console, ProgramState& state, const DesignSized& design_sized) {
@@ -69,9 +81,14 @@ Ending drive(Console& console, ProgramState& state, const DesignSized& design_si
         if (!enter_assignment(console, state)) return console.ending();
         lookup_mean_properties(state);
         if (!show_properties(console, state)) return console.ending();
-        do {
-            if (!run_design_cycle(console, state, design_sized)) return console.ending();
-        } while (wants_redesign(state));
+        const Designed designed = design(console, state, design_sized);
+        if (designed == Designed::RunEnded) return console.ending();
+        if (designed == Designed::StartOver) {
+            // The student-number prompt expects a cleared view, as after the pass screen.
+            console.screen.set_colors(7, 0);
+            console.screen.clear_view();
+            continue;
+        }
         if (!pass_search(console, state)) return console.ending();
     }
 }

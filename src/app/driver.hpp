@@ -16,7 +16,8 @@ using DesignSized = std::function<void(const ProgramState&)>;
 int run(TerminalPort& port, const DesignSized& design_sized = {});
 
 // Start-up and the main loop over student numbers, up to the ending. A fault
-// inside a formula leaves it as a RunTimeFault.
+// in the design cycle is shown with a hint and the session goes on; a fault
+// anywhere else leaves it as a RunTimeFault.
 Ending drive(Console& console, ProgramState& state, const DesignSized& design_sized = {});
 
 }  // namespace zelvaronic

@@ -141,11 +141,13 @@ void Console::break_program() {
 }
 
 Ending Console::end_with_fault(const RunTimeFault& fault) {
-    write_plain(fault_report(fault));
+    write_fault_report(fault);
     exit_prompt();
     ending_ = Ending::Fault;
     return ending_;
 }
+
+void Console::write_fault_report(const RunTimeFault& fault) { write_plain(fault_report(fault)); }
 
 // Plain characters at the terminal cursor, bypassing the view rows. On the
 // console they go into the screen model, the one place that knows how they

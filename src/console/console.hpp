@@ -47,6 +47,9 @@ public:
     // The fault end: writes the fault report and runs the exit prompt.
     Ending end_with_fault(const RunTimeFault& fault);
 
+    // The fault report alone, for a fault the run goes on after.
+    void write_fault_report(const RunTimeFault& fault);
+
     // The last step of every ending: the terminal cursor shown again and the
     // terminal brought up to date with the screen.
     void finish();

@@ -123,17 +123,38 @@ std::optional<std::string> fault_message_of(std::string_view said) {
 struct Verdict {
     std::optional<Ending> ending;
     std::string detail;
+    unsigned recovered_faults = 0;  // faults in the design cycle that the run went on after
 };
 
-Verdict ending_of(const ByteStreamTerminal& terminal, bool console_input) {
+// A fault in the design cycle writes its report and the run goes on: takes
+// such reports off the front of what was said and counts them. A report the
+// run ended with has the exit prompt after it on the console; with
+// redirected input it is the last thing said and the last thing on the
+// screen, just above the cursor.
+unsigned take_recovered_reports(std::string& said, bool console_input, const Screen& screen) {
+    unsigned recovered = 0;
+    while (said.starts_with("\r\n")) {
+        const std::size_t end = said.find("\r\n", 2);
+        if (end == std::string::npos) break;
+        const std::string report = said.substr(0, end + 2);
+        const std::optional<std::string> message = fault_message_of(report);
+        if (!message || *message == "Input past end of file") break;
+        const std::string_view rest = std::string_view(said).substr(report.size());
+        const bool last_on_screen =
+            screen.row() > 1 && row_utf8(screen, screen.row() - 1) == report.substr(2, report.size() - 4);
+        const bool went_on = console_input ? rest != kExitPrompt : !rest.empty() || !last_on_screen;
+        if (!went_on) break;
+        said.erase(0, report.size());
+        ++recovered;
+    }
+    return recovered;
+}
+
+// The ending itself, from what was said once the recovered reports are off.
+Verdict verdict_of(const ByteStreamTerminal& terminal, bool console_input, std::string said, bool farewell) {
     const Screen& screen = terminal.screen();
-    if (screen.cursor_style() != CursorStyle::Restored)
-        return {std::nullopt, "the terminal's own cursor was not given back at the end"};
-    std::string said = terminal.output();
     if (said.empty()) {
-        if (row_utf8(screen, 23) == kFarewell && only_row_23_written(screen) &&
-            row_utf8(screen, 1).starts_with(" Zelvaronic"))
-            return {Ending::Farewell, {}};
+        if (farewell) return {Ending::Farewell, {}};
         if (terminal.input_ended()) return {Ending::QuietEndOfInput, {}};
         return {std::nullopt, "the run ended silently with input left"};
     }
@@ -159,11 +180,25 @@ Verdict ending_of(const ByteStreamTerminal& terminal, bool console_input) {
     return {std::nullopt, "input past end of file with input left"};
 }
 
+Verdict ending_of(const ByteStreamTerminal& terminal, bool console_input) {
+    const Screen& screen = terminal.screen();
+    if (screen.cursor_style() != CursorStyle::Restored)
+        return {std::nullopt, "the terminal's own cursor was not given back at the end"};
+    const bool farewell = row_utf8(screen, 23) == kFarewell && only_row_23_written(screen) &&
+                          row_utf8(screen, 1).starts_with(" Zelvaronic");
+    std::string said = terminal.output();
+    const unsigned recovered = take_recovered_reports(said, console_input, screen);
+    Verdict verdict = verdict_of(terminal, console_input, std::move(said), farewell);
+    verdict.recovered_faults = recovered;
+    return verdict;
+}
+
 struct Tally {
     unsigned streams = 0;
     unsigned long long bytes = 0;
     std::array<unsigned, kEndingNames.size()> endings{};
     std::map<std::string, unsigned> faults;  // by message
+    unsigned recovered_faults = 0;
     unsigned reached_result = 0;
     unsigned reached_pass = 0;
 
@@ -173,6 +208,7 @@ struct Tally {
         for (std::size_t i = 0; i < endings.size(); ++i)
             text += std::string(i ? ", " : " ") + kEndingNames[i] + " " + std::to_string(endings[i]);
         for (const auto& [message, count] : faults) text += "; " + message + " " + std::to_string(count);
+        text += "; faults in the design cycle the run went on after " + std::to_string(recovered_faults);
         return text + "; reached the result screen " + std::to_string(reached_result) + ", the pass screen " +
                std::to_string(reached_pass);
     }
@@ -214,6 +250,7 @@ bool run_stream(unsigned number, ByteStreamTerminal::Input input, Watchdog& watc
     tally.bytes += stream.bytes.size();
     ++tally.endings[static_cast<std::size_t>(*ending)];
     if (*ending == Ending::FaultReport) ++tally.faults[verdict.detail];
+    tally.recovered_faults += verdict.recovered_faults;
     tally.reached_result += terminal.reached_result_screen();
     tally.reached_pass += terminal.reached_pass_screen();
     return true;
@@ -232,8 +269,8 @@ Tally run_streams(ByteStreamTerminal::Input input) {
 
 // The streams are built to get deep into the program, and the endings
 // checked must all be met, or the runs would prove little. The shares are
-// what any count of streams reaches with room to spare (typed runs about 23 %
-// and 19 %, redirected ones about 19 % and 16 %).
+// what any count of streams reaches with room to spare (typed runs about 27 %
+// and 24 %, redirected ones about 21 % and 19 %).
 void expect_runs_went_deep(const Tally& tally) {
     if (tally.streams < kDefaultStreams) return;
     EXPECT_GE(tally.reached_result * 8, tally.streams) << "an eighth of the runs reach the result screen";

@@ -66,9 +66,11 @@ std::string answer(Dice& dice, std::initializer_list<std::string_view> usual) {
 // One student's way through the screens: the number, the data screen (now
 // and then correcting the values), the property screen, one or more design
 // cycles, the pass screen. Numbers above 40 give a design with both flow
-// arrangements; the others, and the odd answers, end in faults on the way.
+// arrangements; the others, and the odd answers, meet faults on the way: in
+// the design cycle the next key goes on from the fault, and an absurd
+// student number such as 1E37 ends the run.
 void session(Dice& dice, std::string& out) {
-    out += dice.percent(80) ? std::to_string(41 + dice.below(59)) + "\r" : answer(dice, {"0", "7", "30"});
+    out += dice.percent(80) ? std::to_string(41 + dice.below(59)) + "\r" : answer(dice, {"0", "7", "30", "1E37"});
     if (dice.percent(30)) {
         out += '\r';
         for (int row = 0; row < 5; ++row) out += dice.percent(60) ? "\r" : number(dice) + "\r";

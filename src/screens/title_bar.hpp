@@ -1,0 +1,11 @@
+#pragma once
+
+#include "console/screen.hpp"
+
+namespace zelvaronic {
+
+// Row 1, white on red: the program's name and version, and a credit. Leaves
+// the colours light grey on black and the cursor at the end of row 1.
+void draw_title_bar(Screen& screen);
+
+}  // namespace zelvaronic

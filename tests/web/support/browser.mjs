@@ -31,6 +31,10 @@ export function chromiumPath() {
 }
 
 export async function launchBrowser() {
+  // By hand, the same tests in Firefox: ZELVARONIC_FIREFOX names its program.
+  if (process.env.ZELVARONIC_FIREFOX) {
+    return puppeteer.launch({ browser: 'firefox', executablePath: process.env.ZELVARONIC_FIREFOX, headless: true });
+  }
   const profile = mkdtempSync(join(tmpdir(), 'zelvaronic-chromium-'));
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -61,6 +65,7 @@ export async function serveSite({ wasmType = contentTypes['.wasm'] } = {}) {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(root, path.endsWith('/') ? `${path}index.html` : path);
     try {
+      if (!file.startsWith(`${root}/`)) throw new Error('outside the site');
       const body = readFileSync(file);
       response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
       response.end(body);

@@ -3,10 +3,17 @@
 // same fixture; once with the page served from its folder, once with the
 // single file opened from disk. No request may leave the page's folder.
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import { PageRun, launchBrowser, serveSite, singleFile } from './support/browser.mjs';
-import { sessions, steps } from './support/sessions.mjs';
+import { goldenDirectory } from './support/golden.mjs';
+import { redirectedSessions, sessions, steps } from './support/sessions.mjs';
+
+test('every golden session of the real terminal has its counterpart here', () => {
+  const golden = readdirSync(goldenDirectory).sort();
+  assert.deepEqual([...Object.keys(sessions), ...redirectedSessions].sort(), golden);
+});
 
 let browser;
 before(async () => { browser = await launchBrowser(); });

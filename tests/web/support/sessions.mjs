@@ -1,8 +1,10 @@
 // The sessions of the real-terminal suite (tests/e2e/sessions_test.cpp and
 // endings_test.cpp), step for step, for the page. Each expect() compares the
-// page with the same fixture under tests/e2e/golden/. The sessions that
-// redirect standard input or output have no counterpart in a page.
+// page with the same fixture under tests/e2e/golden/.
 import assert from 'node:assert/strict';
+
+// The sessions that redirect standard input or output: a page has neither.
+export const redirectedSessions = ['piped', 'redirected-input'];
 
 // Texts that show the program has finished a screen (tests/e2e/screen_texts.hpp).
 const texts = {

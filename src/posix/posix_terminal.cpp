@@ -1,6 +1,8 @@
 #include "posix/posix_terminal.hpp"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -14,6 +16,7 @@
 #include "posix/fd_io.hpp"
 #include "posix/raw_mode.hpp"
 #include "posix/signals.hpp"
+#include "posix/undo_stack.hpp"
 #include "vt/size_notice.hpp"
 
 namespace zelvaronic {
@@ -21,9 +24,38 @@ namespace zelvaronic {
 namespace {
 
 // How long the rest of a key sequence may take to follow its ESC before the
-// ESC counts as the Esc key on its own.
+// ESC counts as the Esc key on its own, unless ESCDELAY says otherwise.
 constexpr int kEscapePauseMilliseconds = 40;
+constexpr int kLongestEscapePauseMilliseconds = 10'000;
 constexpr long kBriefPauseNanoseconds = 200'000'000;
+// How long a window too small for the screen may take to follow the request
+// to grow before the notice is shown.
+constexpr int kGrowthWaitMilliseconds = 250;
+// Bells asked for closer together than this are one burst and ring once.
+constexpr auto kBellBurstGap = std::chrono::milliseconds(250);
+// Cancels an escape sequence cut off halfway, so that the restore after it is
+// read as it stands.
+constexpr std::string_view kCancelSequence = "\x18";
+
+// ESCDELAY in milliseconds, as curses programs take it; a value that is not
+// a plain number of at most 10 seconds is no setting at all.
+int escape_pause_milliseconds() {
+    const char* value = std::getenv("ESCDELAY");
+    if (value == nullptr || *value == '\0') return kEscapePauseMilliseconds;
+    int milliseconds = 0;
+    for (const char* c = value; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return kEscapePauseMilliseconds;
+        milliseconds = milliseconds * 10 + (*c - '0');
+        if (milliseconds > kLongestEscapePauseMilliseconds) return kEscapePauseMilliseconds;
+    }
+    return milliseconds;
+}
+
+// The xterm request to resize the window to rows x columns, which many
+// terminal emulators honour and the rest ignore.
+std::string window_size_request(int rows, int columns) {
+    return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
+}
 
 bool environment_is(const char* name, std::initializer_list<const char*> values) {
     const char* value = std::getenv(name);
@@ -82,30 +114,57 @@ PosixTerminal::PosixTerminal() {
         draw_fd_ = open_controlling_terminal();
         own_draw_fd_ = draw_fd_ >= 0;
     }
-    const RenderOptions options = render_options();
-    renderer_ = Renderer(options);
-    // Handlers before raw mode, so that no moment is left without a way back.
+    escape_pause_ = escape_pause_milliseconds();
+    // Handlers before any set-up step, so that no moment is left without a
+    // way back.
     signal_fd_ = install_signal_handlers();
-    // Without the signals a growing window would never be seen.
-    too_small_ = draw_fd_ >= 0 && signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
-    if (too_small_) draw(size_notice(options.rows, options.columns));
     static const bool restore_at_exit = std::atexit(restore_terminal) == 0;
     (void)restore_at_exit;
+    RenderOptions options = render_options();
+    // Without the signals a growing window would never be seen.
+    if (draw_fd_ >= 0 && signal_fd_ >= 0 && !fits_screen(options.rows, options.columns)) {
+        ask_to_grow(options.rows, options.columns);
+        options = render_options();
+        too_small_ = !fits_screen(options.rows, options.columns);
+    }
+    renderer_ = Renderer(options);
+    if (too_small_) draw(size_notice(options.rows, options.columns));
     if (input_is_console_) enter_raw_mode(STDIN_FILENO);
+}
+
+// Asked once, and the notice shown only if the window stays small. A window
+// that did grow for the request is given its own size back at the end; one
+// that the user grows later keeps the size it was given.
+void PosixTerminal::ask_to_grow(int rows, int columns) {
+    write_all(draw_fd_, window_size_request(kScreenRows, kScreenColumns));
+    pollfd resized{signal_fd_, POLLIN, 0};
+    while (::poll(&resized, 1, kGrowthWaitMilliseconds) < 0 && errno == EINTR) {
+    }
+    const RenderOptions now = render_options();
+    if (now.rows == kScreenRows && now.columns == kScreenColumns)
+        push_bytes_undo(draw_fd_, window_size_request(rows, columns));
 }
 
 PosixTerminal::~PosixTerminal() {
     if (draw_fd_ >= 0) {
         // The last frame and the restore go out in one write. The restore stays
         // armed until that write is through, in case a signal cuts it short.
-        const std::string restore = renderer_.restore_sequence();
-        set_restore_sequence(draw_fd_, restore);
+        const std::string restore = restore_sequence();
+        set_restore_sequence(draw_fd_, std::string(kCancelSequence) + restore);
         pending_ += restore;
         write_pending();
         set_restore_sequence(draw_fd_, {});
     }
     restore_terminal();
     if (own_draw_fd_) ::close(draw_fd_);
+}
+
+// The drawing's modes put back, and the cursor on a line of its own for the
+// shell that follows (after a break with standard output redirected, say).
+std::string PosixTerminal::restore_sequence() const {
+    std::string restore = renderer_.restore_sequence();
+    if (!restore.empty() && cursor_col_ != 1) restore += "\r\n";
+    return restore;
 }
 
 RenderOptions PosixTerminal::render_options() const {
@@ -130,23 +189,19 @@ void PosixTerminal::draw(std::string_view bytes) {
 
 void PosixTerminal::flush() {
     if (pending_.empty()) return;
-    // Armed first: a signal may end the run while a long frame is on its way.
-    set_restore_sequence(draw_fd_, renderer_.restore_sequence());
+    // Armed first: a signal may end the run while a long frame is on its way,
+    // perhaps in the middle of an escape sequence.
+    const std::string restore = restore_sequence();
+    set_restore_sequence(draw_fd_, std::string(kCancelSequence) + restore);
     write_pending();
+    set_restore_sequence(draw_fd_, restore);
 }
 
+// Every byte, or the screen the terminal shows is no longer the one the next
+// frame's changes are drawn against. A terminal left non-blocking is waited
+// for; an ending signal ends the program from its handler meanwhile.
 void PosixTerminal::write_pending() {
-    std::string_view bytes = pending_;
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(draw_fd_, bytes.data(), bytes.size());
-        // An ending signal cuts the write short; a slow or stuck terminal
-        // must not keep the program from ending.
-        if (const int signal_number = pending_end_signal()) end_by_signal(signal_number);
-        if (written > 0)
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        else if (written == 0 || errno != EINTR)
-            break;  // the terminal is gone
-    }
+    write_all(draw_fd_, pending_);  // a terminal gone shows at the next read, as its hang-up
     pending_.clear();
 }
 
@@ -154,6 +209,7 @@ void PosixTerminal::write_pending() {
 // holds the screen to redraw once the terminal is large enough.
 void PosixTerminal::show(const Screen& screen) {
     if (draw_fd_ < 0) return;
+    cursor_col_ = screen.col();
     const std::string frame = renderer_.frame(screen);
     if (!too_small_) draw(frame);
 }
@@ -167,14 +223,19 @@ void PosixTerminal::look_at_size() {
     draw(too_small_ ? size_notice(options.rows, options.columns) : renderer_.redraw());
 }
 
+// A paste into a full line refuses every character: one bell for the burst.
 void PosixTerminal::bell() {
-    draw("\a");
+    const auto now = std::chrono::steady_clock::now();
+    const bool in_burst = last_bell_ && now - *last_bell_ < kBellBurstGap;
+    last_bell_ = now;
+    if (!in_burst) draw("\a");
 }
 
 // On the terminal the text came with the last frame. In a file or a pipe it
 // is UTF-8 like the screen (the report itself is ASCII).
 void PosixTerminal::write_output(std::string_view cp857) {
-    if (!output_is_console_) write_all(STDOUT_FILENO, plain_utf8(cp857));
+    if (output_is_console_ || output_error_ != 0) return;
+    if (!write_all(STDOUT_FILENO, plain_utf8(cp857))) output_error_ = errno != 0 ? errno : EIO;
 }
 
 void PosixTerminal::pause_briefly() {
@@ -187,7 +248,6 @@ void PosixTerminal::pause_briefly() {
 void PosixTerminal::take_signals() {
     bool size_may_differ = false;
     for (SignalEvents events; (events = take_signal_events()).any();) {
-        if (events.end_signal != 0) end_by_signal(events.end_signal);
         for (int i = 0; i < events.breaks; ++i) keys_.push_back(Key::ctrl_break());
         if (events.stop) {
             stop_process();
@@ -203,6 +263,10 @@ void PosixTerminal::take_signals() {
 void PosixTerminal::read_input() {
     char buffer[512];
     const ssize_t got = read_some(STDIN_FILENO, buffer, sizeof buffer);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // left non-blocking; poll again
+    // A terminal that reads as ended has been hung up (the window closed):
+    // the same ending as its SIGHUP, whichever comes first.
+    if (got <= 0 && input_is_console_) end_by_signal(SIGHUP);
     if (got <= 0) {
         input_ended_ = true;
         return;
@@ -235,7 +299,7 @@ std::optional<Key> PosixTerminal::next_key(bool wait) {
         // for even by a poll.
         int timeout = -1;
         if (decoder_.waiting())
-            timeout = kEscapePauseMilliseconds;
+            timeout = escape_pause_;
         else if (!wait && (input_is_console_ || too_small_))
             timeout = 0;
         flush();

@@ -4,10 +4,10 @@
 // or a pipe. The screen is drawn on standard output when that is a terminal,
 // else on the controlling terminal, else nowhere. A terminal too small for the
 // screen shows a notice instead, and the keys wait until it is large enough
-// again. Whatever was changed on the terminal is put back by
-// restore_terminal(), which the destructor, atexit and the signal handling
-// all call.
+// again. Whatever was changed on the terminal is put back by the undo steps
+// (undo_stack.hpp), which the destructor, atexit and the signal handlers run.
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -34,7 +34,14 @@ public:
     void write_output(std::string_view cp857) override;
     void pause_briefly() override;
 
+    // The error of the first failed write to a redirected standard output
+    // (a full disk, say), 0 for none: the run still ends as it would have,
+    // and the caller reports it.
+    int output_error() const { return output_error_; }
+
 private:
+    void ask_to_grow(int rows, int columns);
+    std::string restore_sequence() const;
     void draw(std::string_view bytes);
     void flush();
     void write_pending();
@@ -50,6 +57,10 @@ private:
     int signal_fd_ = -1;
     bool input_ended_ = false;
     bool too_small_ = false;     // the notice is shown instead of the screen
+    int escape_pause_ = 0;       // milliseconds
+    int cursor_col_ = 1;         // of the last screen shown
+    int output_error_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> last_bell_;
     KeyDecoder decoder_;
     Renderer renderer_;
     std::deque<Key> keys_;

@@ -1,15 +1,14 @@
 #pragma once
-// Raw keyboard mode and the one way back from everything the program does to
-// the terminal. The restore is shared by the normal ending, atexit and the
-// signal handlers, so it keeps its state in fixed storage and is safe to call
-// from a signal handler and to call twice.
+// Raw keyboard mode and the drawing's way back, each a step on the undo stack
+// (undo_stack.hpp), which the normal ending, atexit and the signal handlers
+// all run.
 
 #include <string_view>
 
 namespace zelvaronic {
 
 // Puts the terminal on fd in raw mode (no echo, no line editing, no signal
-// keys, no flow control, no CR/NL translation) and remembers how it was.
+// keys, no flow control, no CR/NL translation) and pushes the step back.
 // False when fd is not a terminal.
 bool enter_raw_mode(int fd);
 
@@ -17,9 +16,12 @@ bool enter_raw_mode(int fd);
 // written to draw_fd by the restore. Replaces the previous ones.
 void set_restore_sequence(int draw_fd, std::string_view bytes);
 
-// Undoes both: writes the restore sequence and puts the saved terminal modes
-// back. Does nothing when nothing is to undo. Async-signal-safe.
+// Every way out: runs every undo step once. Does nothing the second time.
+// Async-signal-safe.
 void restore_terminal();
+
+// Before a stop: the terminal as it was, the steps kept for the resume.
+void restore_for_stop();
 
 // After a stop and continue: raw mode again and the restore armed again (the
 // screen is redrawn by the caller). Async-signal-safe.

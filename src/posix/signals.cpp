@@ -1,6 +1,5 @@
 #include "posix/signals.hpp"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -18,10 +17,22 @@ constexpr char kBreakEvent = 'B';
 constexpr char kStopEvent = 'S';
 constexpr char kContinueEvent = 'C';
 constexpr char kResizeEvent = 'W';
-constexpr char kEndEvent = 'E';  // which signal it was: g_pending_end_signal
+
+// Room for the ending handler when the program's own stack is used up.
+constexpr std::size_t kAlternateStackSize = 64 * 1024;
+alignas(16) char g_alternate_stack[kAlternateStackSize];
+
+// The signals whose default action ends the process, beside the real-time
+// ones. SIGINT is the Ctrl+Break key instead.
+constexpr int kEndingSignals[] = {
+    SIGHUP, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+    SIGIO, SIGPWR, SIGSTKFLT,
+};
+// Raised by a fault in the program itself; ignoring them would not keep the
+// kernel from ending the process, so they are always answered.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 int g_event_pipe[2] = {-1, -1};
-std::atomic<int> g_pending_end_signal{0};
 
 void post(char event) {
     const int saved_errno = errno;
@@ -30,27 +41,13 @@ void post(char event) {
     errno = saved_errno;
 }
 
-char event_of(int signal_number) {
+void on_noted_signal(int signal_number) {
     switch (signal_number) {
-        case SIGINT: return kBreakEvent;
-        case SIGTSTP: return kStopEvent;
-        case SIGCONT: return kContinueEvent;
-        case SIGWINCH: return kResizeEvent;
-        default: return kEndEvent;
+        case SIGINT: post(kBreakEvent); break;
+        case SIGTSTP: post(kStopEvent); break;
+        case SIGCONT: post(kContinueEvent); break;
+        default: post(kResizeEvent); break;
     }
-}
-
-void on_signal(int signal_number) {
-    const char event = event_of(signal_number);
-    if (event == kEndEvent) g_pending_end_signal = signal_number;
-    post(event);
-}
-
-// Installed with SA_RESETHAND: after the restore, the signal raised again
-// takes its default action once the handler returns.
-void on_crash(int signal_number) {
-    restore_terminal();
-    ::raise(signal_number);
 }
 
 void install(int signal_number, void (*handler)(int), int flags) {
@@ -61,11 +58,25 @@ void install(int signal_number, void (*handler)(int), int flags) {
     ::sigaction(signal_number, &action, nullptr);
 }
 
+bool ignored_at_start(int signal_number) {
+    struct sigaction current {};
+    return ::sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 void unblock(int signal_number) {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, signal_number);
     ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void on_ending_signal(int signal_number) { end_by_signal(signal_number); }
+
+void install_alternate_stack() {
+    stack_t stack{};
+    stack.ss_sp = g_alternate_stack;
+    stack.ss_size = sizeof g_alternate_stack;
+    ::sigaltstack(&stack, nullptr);
 }
 
 }  // namespace
@@ -77,11 +88,16 @@ int install_signal_handlers() {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
-    for (const int noted : {SIGINT, SIGTSTP, SIGCONT, SIGWINCH}) install(noted, on_signal, SA_RESTART);
-    // Not restarted: a write blocked on a stuck terminal must come back so
-    // that the program can end.
-    for (const int ending : {SIGTERM, SIGHUP, SIGQUIT}) install(ending, on_signal, 0);
-    for (const int crash : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGPIPE}) install(crash, on_crash, SA_RESETHAND);
+    install_alternate_stack();
+    for (const int noted : {SIGINT, SIGTSTP})
+        if (!ignored_at_start(noted)) install(noted, on_noted_signal, SA_RESTART);
+    // Their default is to do nothing, so there is no choice to keep.
+    for (const int noted : {SIGCONT, SIGWINCH}) install(noted, on_noted_signal, SA_RESTART);
+    for (const int ending : kEndingSignals)
+        if (!ignored_at_start(ending)) install(ending, on_ending_signal, SA_ONSTACK);
+    for (int ending = SIGRTMIN; ending <= SIGRTMAX; ++ending)
+        if (!ignored_at_start(ending)) install(ending, on_ending_signal, SA_ONSTACK);
+    for (const int crash : kCrashSignals) install(crash, on_ending_signal, SA_ONSTACK);
     return g_event_pipe[0];
 }
 
@@ -98,15 +114,14 @@ SignalEvents take_signal_events() {
                 case kStopEvent: events.stop = true; break;
                 case kContinueEvent: events.continued = true; break;
                 case kResizeEvent: events.resized = true; break;
-                case kEndEvent: events.end_signal = g_pending_end_signal.load(); break;
             }
         }
     }
     return events;
 }
 
-int pending_end_signal() { return g_pending_end_signal.load(); }
-
+// Async-signal-safe: the ending handlers come here. A crash raised again
+// with its default action ends the process at once, inside the handler.
 void end_by_signal(int signal_number) {
     restore_terminal();
     install(signal_number, SIG_DFL, 0);
@@ -116,11 +131,11 @@ void end_by_signal(int signal_number) {
 }
 
 void stop_process() {
-    restore_terminal();
+    restore_for_stop();
     install(SIGTSTP, SIG_DFL, 0);
     unblock(SIGTSTP);
     ::raise(SIGTSTP);  // stops here until SIGCONT
-    install(SIGTSTP, on_signal, SA_RESTART);
+    install(SIGTSTP, on_noted_signal, SA_RESTART);
 }
 
 }  // namespace zelvaronic

@@ -1,7 +1,8 @@
 #pragma once
 // What a terminal too small for the 80 x 25 screen shows instead of it: a
-// notice in its top-left corner, in Turkish and English, of the size needed
-// and the size it has.
+// notice in its top-left corner, in Turkish and English, of the size needed,
+// the size it has and how much larger the window must be, wrapped at words
+// to the window's width.
 
 #include <string>
 

@@ -1,9 +1,11 @@
 // A window smaller than 80 x 25: the program shows only a notice of the size
-// it needs and the size it has, keeps the keys typed meanwhile, and once the
+// it needs, the size it has and what the window lacks (tmux does not honour
+// the request to grow), keeps the keys typed meanwhile, and once the
 // window is large enough again redraws its screen whole, cell for cell.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "golden_screen.hpp"
@@ -30,22 +32,49 @@ std::vector<std::string> glyphs_of(std::string_view utf8) {
     return glyphs;
 }
 
+std::string lacking(int rows, int columns, const std::string& row, const std::string& rows_word,
+                    const std::string& column, const std::string& columns_word, const std::string& and_word) {
+    std::string text;
+    if (rows > 0) text = std::to_string(rows) + " " + (rows == 1 ? row : rows_word);
+    if (rows > 0 && columns > 0) text += " " + and_word + " ";
+    if (columns > 0) text += std::to_string(columns) + " " + (columns == 1 ? column : columns_word);
+    return text;
+}
+
 // The notice on a cleared terminal of that size, in its default colours:
-// each line from column 1 of a new row, wrapped at the width. The cursor is
-// not part of it, so it is taken from the screen it is compared with.
+// each language from column 1 of a new row, its words wrapped at the width.
+// The cursor is not part of it, so it is taken from the screen it is
+// compared with.
 std::string expected_notice(PaneSize size, const CapturedScreen& seen) {
     CapturedScreen notice;
     notice.cursor_row = seen.cursor_row;
     notice.cursor_col = seen.cursor_col;
     notice.cursor_shown = seen.cursor_shown;
     const std::string has = size_text(size);
+    const int more_rows = std::max(0, 25 - size.rows);
+    const int more_columns = std::max(0, 80 - size.columns);
+    const std::string turkish = "Pencere çok küçük: 80x25 gerekir, şu an " + has + ". Pencereyi " +
+                                lacking(more_rows, more_columns, "satır", "satır", "sütun", "sütun", "ve") +
+                                " büyütün.";
+    const std::string english = "Window too small: needs 80x25, has " + has + ". Enlarge it by " +
+                                lacking(more_rows, more_columns, "row", "rows", "column", "columns", "and") + ".";
+    const auto width = static_cast<std::size_t>(size.columns);
     int row = 0;
-    for (const std::string& line : {"Pencere çok küçük: 80x25 gerekir, şu an " + has + ".",
-                                   "Window too small: needs 80x25, has " + has + "."}) {
-        const auto glyphs = glyphs_of(line);
-        for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            if (i % static_cast<std::size_t>(size.columns) == 0) ++row;
-            notice.cells[row - 1][i % static_cast<std::size_t>(size.columns)].glyph = glyphs[i];
+    for (const std::string& text : {turkish, english}) {
+        ++row;
+        std::size_t col = 0;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t blank = std::min(text.find(' ', start), text.size());
+            const auto word = glyphs_of(std::string_view(text).substr(start, blank - start));
+            start = blank + 1;
+            if (col > 0 && col + 1 + word.size() > width) {
+                ++row;
+                col = 0;
+            } else if (col > 0) {
+                ++col;
+            }
+            for (const std::string& glyph : word) notice.cells[row - 1][col++].glyph = glyph;
         }
     }
     return format_screen(notice);
@@ -103,10 +132,10 @@ void end_with_a_break(ProgramRun& run) {
 
 TEST(Resize, TooSmallShowsTheNoticeAndLargeAgainTheSameScreen) {
     // Smaller step by step, as a window dragged smaller: too narrow and too
-    // low, one column short, one row short, then so narrow that both lines
-    // wrap. (tmux holds back a resize that follows another within a quarter
+    // low, one column short, one row short, then so narrow that the lines
+    // wrap at words. (tmux holds back a resize that follows another within a quarter
     // of a second, so every step costs that much.)
-    const PaneSize sizes[] = {{60, 20}, {79, 25}, {80, 24}, {20, 10}};
+    const PaneSize sizes[] = {{60, 20}, {79, 25}, {80, 24}, {20, 12}};
     ProgramRun run("student-45");
     to_flow_menu(run);
     const CapturedScreen before = settled_screen(run.pane());

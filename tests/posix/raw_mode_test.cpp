@@ -53,7 +53,7 @@ TEST(RawMode, RestoreAfterAStopPutsRawModeBackFirst) {
     const termios before = pty.modes();
     ASSERT_TRUE(enter_raw_mode(pty.slave));
     set_restore_sequence(pty.slave, "R");
-    restore_terminal();       // before stopping
+    restore_for_stop();       // before stopping
     resume_after_stop();      // continued
     EXPECT_EQ(pty.modes().c_lflag & ICANON, 0u);
     restore_terminal();       // the ending

@@ -1,125 +1,97 @@
-// The operations of the arithmetic model on the x87 80-bit format. The power
-// and the logarithm use the x87 instructions themselves, so that each result
-// is rounded exactly where the chip rounds it and nowhere else.
+// The operations of the arithmetic model on the portable 80-bit type: each
+// rounded once, to nearest with ties to even, and each fault raised before a
+// result that would be an infinity or a not-a-number is formed.
 #include "numeric/extended.hpp"
 
-#include <cmath>
+#include "numeric/float80_math.hpp"
 
 namespace zelvaronic {
 
 namespace {
 
-// y × log2(x) as one operation: the product is never rounded on its own.
-long double fyl2x(long double y, long double x) {
-    long double result;
-    asm("fyl2x" : "=t"(result) : "0"(x), "u"(y) : "st(1)");
+const Float80 kOne = Float80::from_int(1);
+
+// An operation's result beyond the extended range.
+Float80 checked(Float80 result) {
+    if (result.is_infinite()) raise_fault(FaultKind::Overflow);
     return result;
 }
 
-// 2^f − 1, for |f| ≤ 1.
-long double f2xm1(long double f) {
-    long double result;
-    asm("f2xm1" : "=t"(result) : "0"(f));
-    return result;
+// A whole number's value, clamped far beyond any exponent the format has.
+std::int64_t whole_value(Float80 whole) {
+    const double value = whole.to_double();
+    if (value > 1e6) return 1000000;
+    if (value < -1e6) return -1000000;
+    return static_cast<std::int64_t>(value);
 }
 
-// x × 2^n, exact: only the exponent changes.
-long double fscale(long double x, long double n) {
-    long double result;
-    asm("fscale" : "=t"(result) : "0"(x), "u"(n));
-    return result;
+// x^y for x > 0: t = y × log2(x) as one operation, split into n + f with
+// |f| <= 1/2; then (2^f − 1) + 1, scaled by 2^n.
+Float80 positive_power(Float80 x, Float80 y) {
+    const Float80 t = checked(y_log2_x(y, x));
+    const Float80 n = nearest_whole(t);
+    const Float80 f = t - n;  // exact
+    return checked(scale(two_to_the_minus_one(f) + kOne, whole_value(n)));
 }
 
-// The nearest whole number, ties to even (the rounding mode never changes).
-long double frndint(long double x) {
-    long double result;
-    asm("frndint" : "=t"(result) : "0"(x));
-    return result;
-}
-
-long double fldln2() {
-    long double result;
-    asm("fldln2" : "=t"(result));
-    return result;
-}
-
-long double fsqrt(long double x) {
-    long double result;
-    asm("fsqrt" : "=t"(result) : "0"(x));
-    return result;
-}
-
-// The point halfway between the largest single and 2^128: from here on a
-// value would round to infinity.
-constexpr long double kSingleOverflow = 0x1.ffffffp127L;
-
-// x^y for x > 0: t = y × log2(x), split into n + f with |f| ≤ 1/2.
-long double positive_power(long double x, long double y) {
-    const long double t = fyl2x(y, x);
-    const long double n = frndint(t);
-    const long double f = t - n;
-    return fscale(f2xm1(f) + 1.0L, n);
-}
-
-bool is_whole(long double x) { return std::floor(x) == x; }
+bool is_whole(Float80 x) { return floor(x) == x; }
 
 }  // namespace
 
-void set_arithmetic_environment() {
-    // Precision control 11 (64 bits), rounding control 00 (nearest), masks 3F.
-    const std::uint16_t control_word = 0x037F;
-    asm volatile("fldcw %0" : : "m"(control_word));
-}
-
-extended operator+(extended a, extended b) { return extended::of(a.value() + b.value()); }
-extended operator-(extended a, extended b) { return extended::of(a.value() - b.value()); }
-extended operator*(extended a, extended b) { return extended::of(a.value() * b.value()); }
+extended operator+(extended a, extended b) { return extended::of(checked(a.value() + b.value())); }
+extended operator-(extended a, extended b) { return extended::of(checked(a.value() - b.value())); }
+extended operator*(extended a, extended b) { return extended::of(checked(a.value() * b.value())); }
 extended operator-(extended a) { return extended::of(-a.value()); }
 
 extended operator/(extended a, extended b) {
-    if (b.value() == 0.0L) raise_fault(a.value() == 0.0L ? FaultKind::Overflow : FaultKind::DivisionByZero);
-    return extended::of(a.value() / b.value());
+    if (b.value().is_zero()) raise_fault(a.value().is_zero() ? FaultKind::Overflow : FaultKind::DivisionByZero);
+    return extended::of(checked(a.value() / b.value()));
 }
 
 float store_single(extended x) {
-    const long double value = x.value();
-    if (!(std::fabs(value) < kSingleOverflow)) raise_fault(FaultKind::Overflow);
     // One store rounding, straight from 64 significand bits to 24, subnormals
-    // included; never by way of a double.
-    return static_cast<float>(value);
+    // included; never by way of a double. From the point halfway between the
+    // largest single and 2^128 on, the rounding gives an infinity.
+    const Float80 value = x.value();
+    const float single = value.to_single();
+    if (Float80::from_single(single).is_infinite()) raise_fault(FaultKind::Overflow);
+    return single;
 }
 
 extended power(extended base, extended exponent) {
-    const long double x = base.value();
-    const long double y = exponent.value();
-    if (y == 0.0L) return extended(1.0f);
-    if (x == 0.0L) {
-        if (y < 0.0L) raise_fault(FaultKind::IllegalFunctionCall);
+    const Float80 x = base.value();
+    const Float80 y = exponent.value();
+    if (y.is_zero()) return extended(1.0f);
+    if (x.is_zero()) {
+        if (y.is_negative()) raise_fault(FaultKind::IllegalFunctionCall);
         return extended(0.0f);
     }
-    if (x > 0.0L) return extended::of(positive_power(x, y));
-    const long double whole = std::fabs(y);
-    if (!is_whole(y) || whole < 1.0L || whole >= 0x1p64L) raise_fault(FaultKind::IllegalFunctionCall);
-    const long double result = positive_power(-x, y);
-    return extended::of(std::fmod(whole, 2.0L) == 1.0L ? -result : result);
+    if (!x.is_negative()) return extended::of(positive_power(x, y));
+    const Float80 whole = y.magnitude();
+    if (!is_whole(y) || whole < kOne || whole >= Float80::round(false, 64, 1, false))
+        raise_fault(FaultKind::IllegalFunctionCall);
+    const Float80 result = positive_power(-x, y);
+    const bool odd = !is_whole(scale(whole, -1));
+    return extended::of(odd ? -result : result);
 }
 
 extended natural_log(extended x) {
-    if (!(x.value() > 0.0L)) raise_fault(FaultKind::IllegalFunctionCall);
-    return extended::of(fyl2x(fldln2(), x.value()));
+    if (x.value().is_zero() || x.value().is_negative()) raise_fault(FaultKind::IllegalFunctionCall);
+    return extended::of(y_log2_x(ln2(), x.value()));
 }
 
 extended square_root(extended x) {
-    if (x.value() < 0.0L) raise_fault(FaultKind::IllegalFunctionCall);
-    return extended::of(fsqrt(x.value()));
+    // The root of −0 is −0.
+    if (x.value().is_negative() && !x.value().is_zero()) raise_fault(FaultKind::IllegalFunctionCall);
+    return extended::of(square_root(x.value()));
 }
 
-extended floor_value(extended x) { return extended::of(std::floor(x.value())); }
+extended floor_value(extended x) { return extended::of(floor(x.value())); }
 
 std::int16_t to_index(extended x) {
-    const long double whole = frndint(x.value());
-    if (!(whole >= -32768.0L && whole <= 32767.0L)) raise_fault(FaultKind::Overflow);
-    return static_cast<std::int16_t>(whole);
+    const Float80 whole = nearest_whole(x.value());
+    if (whole < Float80::from_int(-32768) || whole > Float80::from_int(32767)) raise_fault(FaultKind::Overflow);
+    return static_cast<std::int16_t>(whole.to_double());
 }
 
 }  // namespace zelvaronic

@@ -1,7 +1,8 @@
 #pragma once
 // The arithmetic model: every stored quantity is a single, every expression is
-// evaluated in the x87 80-bit extended format and stored once. Operations that
-// would produce an infinity or a not-a-number are run-time faults instead.
+// evaluated in the 80-bit extended format (the portable Float80, the same bits
+// on every processor) and stored once. Operations that would produce an
+// infinity or a not-a-number are run-time faults instead.
 //
 // A formula is written once, in its own order and grouping, and stored with
 // evaluate(), which also tells a fault report where it happened:
@@ -12,19 +13,19 @@
 #include <limits>
 
 #include "numeric/fault.hpp"
+#include "numeric/float80.hpp"
 
 namespace zelvaronic {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 80-bit format");
 static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE 754 binary32");
 
 // An 80-bit value inside an expression. A stored single widens to it exactly;
 // doubles and integers are refused so that every constant is a single.
 class extended {
 public:
-    constexpr extended(float single) : value_(single) {}
+    extended(float single) : value_(Float80::from_single(single)) {}
     // An 80-bit value as it stands (results of the operations below).
-    static constexpr extended of(long double value) {
+    static extended of(Float80 value) {
         extended x(0.0f);
         x.value_ = value;
         return x;
@@ -32,7 +33,7 @@ public:
     extended(double) = delete;
     extended(int) = delete;
 
-    constexpr long double value() const { return value_; }
+    Float80 value() const { return value_; }
 
     friend extended operator+(extended a, extended b);
     friend extended operator-(extended a, extended b);
@@ -43,13 +44,12 @@ public:
     friend std::partial_ordering operator<=>(extended a, extended b) { return a.value_ <=> b.value_; }
 
 private:
-    long double value_;
+    Float80 value_;
 };
 
-// Puts the x87 unit in the state every computation assumes: full 64-bit
-// precision, rounding to nearest even, every exception masked (faults are
-// detected by the operations themselves). Called once at start-up.
-void set_arithmetic_environment();
+// Nothing to set any more: the arithmetic is the program's own code, in no
+// processor's state. Kept until its last caller is gone.
+inline void set_arithmetic_environment() {}
 
 // Rounds to the nearest single; faults with Overflow beyond the single range.
 float store_single(extended x);

@@ -1,10 +1,11 @@
 #include "numeric/number_syntax.hpp"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
-#include "numeric/extended.hpp"
+#include "numeric/fault.hpp"
+#include "numeric/float80.hpp"
 
 namespace zelvaronic {
 
@@ -38,7 +39,7 @@ std::size_t skip_ignored(std::string_view text, std::size_t i) {
 // What the suffix of step 3 may be applied to.
 struct Whole {
     bool is_whole;  // written without point or exponent
-    long double value;
+    Float80 value;
 };
 
 // Reads an optional suffix at i and checks it against the number; returns the
@@ -48,33 +49,39 @@ std::size_t read_suffix(std::string_view text, std::size_t i, const Whole& numbe
     const char c = text[i];
     if (c == '!' || c == '#') return i + 1;
     if (c == '%' || c == '&') {
-        const long double low = c == '%' ? -32768.0L : -2147483648.0L;
-        const long double high = c == '%' ? 32767.0L : 2147483647.0L;
+        const Float80 low = Float80::from_int(c == '%' ? -32768 : -2147483648);
+        const Float80 high = Float80::from_int(c == '%' ? 32767 : 2147483647);
         if (!number.is_whole || number.value < low || number.value > high) type_mismatch();
         return i + 1;
     }
     return i;
 }
 
+const Float80 kInfinity = Float80::from_bits(0x7FFF, std::uint64_t{1} << 63);
+
 // 10^n in the 80-bit format: exact up to 10^27; beyond that every product is
-// rounded, an error far below what the rounding to a single can show.
-long double power_of_ten(long n) {
-    long double result = 1.0L;
-    long double factor = 10.0L;
+// rounded, an error far below what the rounding to a single can show. Past the
+// format's range it is infinite.
+Float80 power_of_ten(long n) {
+    Float80 result = Float80::from_int(1);
+    Float80 factor = Float80::from_int(10);
     while (n > 0) {
-        if (n & 1) result *= factor;
-        factor *= factor;
+        if (n & 1) result = result * factor;
         n >>= 1;
+        if (n > 0) factor = factor * factor;
+        // An infinite factor still to come makes the result infinite.
+        if (result.is_infinite() || factor.is_infinite()) return kInfinity;
     }
     return result;
 }
 
 // The 80-bit value to the nearest double, then to the nearest single.
-float to_single(long double value) {
-    const double as_double = static_cast<double>(value);
-    if (std::isinf(as_double)) overflow();
-    const float as_single = static_cast<float>(as_double);
-    if (std::isinf(as_single)) overflow();
+float to_single(Float80 value) {
+    if (value.is_infinite()) overflow();
+    const Float80 as_double = Float80::from_double(value.to_double());
+    if (as_double.is_infinite()) overflow();
+    const float as_single = as_double.to_single();
+    if (Float80::from_single(as_single).is_infinite()) overflow();
     return as_single;
 }
 
@@ -128,10 +135,17 @@ ScanResult scan_decimal(std::string_view text, std::size_t i) {
     }
 
     const long power = scale + exponent;
-    const long double magnitude = static_cast<long double>(digits);
-    long double value = 0.0L;
-    if (digits != 0) value = power >= 0 ? magnitude * power_of_ten(power) : magnitude / power_of_ten(-power);
-    if (negative && digits != 0) value = -value;
+    const Float80 magnitude = Float80::from_int(digits);
+    Float80 value;
+    if (digits != 0) {
+        const Float80 scale = power_of_ten(power >= 0 ? power : -power);
+        // Beyond the range, a product is infinite and a quotient 0.
+        if (scale.is_infinite())
+            value = power >= 0 ? kInfinity : Float80{};
+        else
+            value = power >= 0 ? magnitude * scale : magnitude / scale;
+        if (negative) value = -value;
+    }
 
     i = read_suffix(text, i, Whole{!point && !exponent_written, value});
     return {to_single(value), skip_blanks(text, i)};
@@ -169,7 +183,7 @@ ScanResult scan_based(std::string_view text, std::size_t i) {
     }
     // Read as a signed 16-bit number when the upper half is zero.
     const std::int64_t read = bits <= 0xFFFF ? static_cast<std::int16_t>(bits) : static_cast<std::int32_t>(bits);
-    const long double value = static_cast<long double>(negative ? -read : read);
+    const Float80 value = Float80::from_int(negative ? -read : read);
 
     i = read_suffix(text, i, Whole{true, value});
     return {to_single(value), skip_blanks(text, i)};

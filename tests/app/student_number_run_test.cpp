@@ -7,6 +7,7 @@
 
 #include "console/cp857.hpp"
 #include "app/driver.hpp"
+#include "numeric/extended.hpp"
 #include "support/memory_terminal.hpp"
 
 namespace zelvaronic {
@@ -45,11 +46,12 @@ TEST(StudentNumberRun, Number45ShowsTheDesignCaseAndItsProperties) {
     EXPECT_EQ(row_utf8(screen, 13), "Sıcak su için ortalama sıcaklık..(Th_ort).... 57.5 °C");
     EXPECT_EQ(row_utf8(screen, 14), "Soğuk/Sıcak su film sıcaklığı....(Torth)..... 45 °C");
     EXPECT_EQ(row_utf8(screen, 16), row_of({{1, "Suyun özellikleri:"}, {30, " 32.5 °C"}, {57, " 57.5 °C"}}));
-    // Density by hand from the table: at 32.5 °C, 995.7 + (992.2 - 995.7) / 4
-    // = 994.825; at 57.5 °C, 988.0 + (983.2 - 988.0) / (10 / 7.5) = 984.4.
-    const float cold_rho = static_cast<float>((static_cast<long double>(992.2f) - 995.7f) / 4.0f + 995.7f);
-    const float hot_rho =
-        static_cast<float>((static_cast<long double>(983.2f) - 988.0f) / static_cast<float>(10.0L / 7.5L) + 988.0f);
+    // Density by hand from the table, in the extended model: at 32.5 °C,
+    // 995.7 + (992.2 - 995.7) / 4 = 994.825; at 57.5 °C,
+    // 988.0 + (983.2 - 988.0) / (10 / 7.5) = 984.4.
+    const float cold_rho = store_single((extended(992.2f) - 995.7f) / 4.0f + 995.7f);
+    const float weight = store_single(extended(10.0f) / 7.5f);
+    const float hot_rho = store_single((extended(983.2f) - 988.0f) / weight + 988.0f);
     EXPECT_EQ(cold_rho, 994.825f);
     EXPECT_EQ(hot_rho, 984.4f);
     EXPECT_EQ(row_utf8(screen, 17), row_of({{1, "Yoğunluk................:  994.825 kg/m3"}, {55, " 984.4 kg/m3"}}));

@@ -1,16 +1,28 @@
-// The arithmetic model: the power and logarithm on the x87 road, the stores
-// to a single, the index conversion, and the faults with their places.
+// The arithmetic model: the power and logarithm by way of y × log2(x), the
+// stores to a single, the index conversion, and the faults with their places.
+// Values are written as doubles where they fit, as 80-bit encodings where not.
 #include "numeric/extended.hpp"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
+#include <ostream>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 namespace zelvaronic {
+
+// Failures show a value as its 80-bit encoding.
+void PrintTo(const Float80& x, std::ostream* out) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04X:%016llX", x.sign_exponent_bits(),
+                  static_cast<unsigned long long>(x.significand_bits()));
+    *out << text;
+}
+
 namespace {
 
 FaultKind fault_of(auto&& operation) {
@@ -24,23 +36,28 @@ FaultKind fault_of(auto&& operation) {
     return FaultKind::TypeMismatch;
 }
 
-extended ext(long double value) { return extended::of(value); }
+extended ext(double value) { return extended::of(Float80::from_double(value)); }
+// The 80-bit encoding: sign and biased exponent, significand.
+Float80 bits80(std::uint16_t sign_exponent, std::uint64_t significand) {
+    return Float80::from_bits(sign_exponent, significand);
+}
+Float80 exact(double value) { return Float80::from_double(value); }
 
 TEST(Power, FollowsItsCaseList) {
     struct Case {
         float base, exponent;
-        long double expected;
+        double expected;
     };
     const std::vector<Case> cases = {
-        {-0.5f, 2.0f, 0.25L},  {0.0f, 2.0f, 0.0L},   {-0.0f, 2.0f, 0.0L},  {0.0f, 0.8f, 0.0L},
-        {1.0f, 0.8f, 1.0L},    {0.0f, 0.0f, 1.0L},   {-0.0f, 0.0f, 1.0L},  {-3.0f, 0.0f, 1.0L},
-        {-2.0f, 3.0f, -8.0L},  {-2.0f, 2.0f, 4.0L},  {-2.0f, -1.0f, -0.5L}, {4.0f, 0.5f, 2.0L},
-        {2.0f, -3.0f, 0.125L},
+        {-0.5f, 2.0f, 0.25},  {0.0f, 2.0f, 0.0},   {-0.0f, 2.0f, 0.0},  {0.0f, 0.8f, 0.0},
+        {1.0f, 0.8f, 1.0},    {0.0f, 0.0f, 1.0},   {-0.0f, 0.0f, 1.0},  {-3.0f, 0.0f, 1.0},
+        {-2.0f, 3.0f, -8.0},  {-2.0f, 2.0f, 4.0},  {-2.0f, -1.0f, -0.5}, {4.0f, 0.5f, 2.0},
+        {2.0f, -3.0f, 0.125},
     };
     for (const auto& c : cases) {
-        const long double result = power(c.base, c.exponent).value();
-        EXPECT_EQ(result, c.expected) << c.base << " ^ " << c.exponent;
-        EXPECT_EQ(std::signbit(result), std::signbit(c.expected)) << c.base << " ^ " << c.exponent;
+        const Float80 result = power(c.base, c.exponent).value();
+        EXPECT_EQ(result, exact(c.expected)) << c.base << " ^ " << c.exponent;
+        EXPECT_EQ(result.is_negative(), std::signbit(c.expected)) << c.base << " ^ " << c.exponent;
     }
 }
 
@@ -58,28 +75,28 @@ TEST(Power, FaultsOnWhatHasNoRealValue) {
             << c.base << " ^ " << c.exponent;
     }
     // The largest whole exponent below 2^64 is still taken (it is even).
-    EXPECT_EQ(power(-1.0f, 1.8446743e19f).value(), 1.0L);
+    EXPECT_EQ(power(-1.0f, 1.8446743e19f).value(), exact(1.0));
 }
 
 TEST(Power, WholeExponentsTakeTheLogarithmRoad) {
     // 10 × 10 is exactly 100, but 2^(2 log2 10) lands one unit of the last
     // place below it; 7 × 7 lands one unit above 49.
-    EXPECT_EQ(power(10.0f, 2.0f).value(), 0xc.7ffffffffffffffp+3L);
-    EXPECT_EQ((extended(10.0f) * extended(10.0f)).value(), 100.0L);
-    EXPECT_EQ(power(7.0f, 2.0f).value(), 0xc.400000000000001p+2L);
-    EXPECT_EQ((extended(7.0f) * extended(7.0f)).value(), 49.0L);
+    EXPECT_EQ(power(10.0f, 2.0f).value(), bits80(0x4005, 0xC7FFFFFFFFFFFFFF));
+    EXPECT_EQ((extended(10.0f) * extended(10.0f)).value(), exact(100.0));
+    EXPECT_EQ(power(7.0f, 2.0f).value(), bits80(0x4004, 0xC400000000000001));
+    EXPECT_EQ((extended(7.0f) * extended(7.0f)).value(), exact(49.0));
     // Stored, the difference is gone.
     EXPECT_EQ(store_single(power(10.0f, 2.0f)), 100.0f);
 }
 
 TEST(NaturalLog, IsLn2TimesLog2) {
-    const long double ln2 = 0xb.17217f7d1cf79acp-4L;  // ln 2 to 64 bits
+    const Float80 ln2 = bits80(0x3FFE, 0xB17217F7D1CF79AC);  // ln 2 to 64 bits
     EXPECT_EQ(natural_log(2.0f).value(), ln2);
     EXPECT_EQ(natural_log(0.5f).value(), -ln2);
-    EXPECT_EQ(natural_log(8.0f).value(), (ext(ln2) * extended(3.0f)).value());
-    const long double at_one = natural_log(1.0f).value();
-    EXPECT_EQ(at_one, 0.0L);
-    EXPECT_FALSE(std::signbit(at_one));
+    EXPECT_EQ(natural_log(8.0f).value(), (extended::of(ln2) * extended(3.0f)).value());
+    const Float80 at_one = natural_log(1.0f).value();
+    EXPECT_TRUE(at_one.is_zero());
+    EXPECT_FALSE(at_one.is_negative());
 }
 
 TEST(NaturalLog, FaultsAtZeroAndBelow) {
@@ -101,78 +118,82 @@ TEST(Division, ZeroDivisorFaultsByItsNumerator) {
     for (const auto& c : cases) {
         EXPECT_EQ(fault_of([&] { extended(c.a) / extended(c.b); }), c.kind) << c.a << " / " << c.b;
     }
-    EXPECT_EQ((extended(1.0f) / extended(3.0f)).value(), 1.0L / 3.0L);
+    EXPECT_EQ((extended(1.0f) / extended(3.0f)).value(), bits80(0x3FFD, 0xAAAAAAAAAAAAAAAB));
 }
 
 TEST(Subtraction, OfEqualValuesIsPositiveZero) {
-    EXPECT_FALSE(std::signbit((extended(-3.0f) - extended(-3.0f)).value()));
+    EXPECT_FALSE((extended(-3.0f) - extended(-3.0f)).value().is_negative());
 }
 
 TEST(StoreSingle, OverflowsFromHalfwayToTwoTo128) {
     const extended e30(1e30f);
     EXPECT_EQ(fault_of([&] { store_single(e30 * e30 * extended(10.0f)); }), FaultKind::Overflow);
-    const long double halfway = 0x1.ffffffp127L;  // 3.4028235677973366e38
+    const double halfway = 0x1.ffffffp127;  // 3.4028235677973366e38
     EXPECT_EQ(fault_of([&] { store_single(ext(halfway)); }), FaultKind::Overflow);
     EXPECT_EQ(fault_of([&] { store_single(ext(-halfway)); }), FaultKind::Overflow);
     const float largest = std::numeric_limits<float>::max();
-    EXPECT_EQ(store_single(ext(std::nextafter(halfway, 0.0L))), largest);
-    EXPECT_EQ(store_single(ext(-std::nextafter(halfway, 0.0L))), -largest);
+    const Float80 just_below = bits80(0x407E, 0xFFFFFF7FFFFFFFFF);  // one unit of the last place below
+    EXPECT_EQ(store_single(extended::of(just_below)), largest);
+    EXPECT_EQ(store_single(extended::of(-just_below)), -largest);
 }
 
 TEST(StoreSingle, RoundsOnceToNearestEven) {
     struct Case {
-        long double value;
+        Float80 value;
         float expected;
     };
+    // 1 + 2^-24 + 2^-60, which no double holds.
+    const Float80 above_tie = bits80(0x3FFF, 0x8000008000000008);
     const std::vector<Case> cases = {
-        {1.0L + 0x1p-24L, 1.0f},                           // tie, to even
-        {1.0L + 0x3p-24L, 1.0f + 0x1p-22f},                // tie, to even
-        {1.0L + 0x1p-24L + 0x1p-60L, 1.0f + 0x1p-23f},     // a double in between would lose 2^-60
-        {-(1.0L + 0x1p-24L + 0x1p-60L), -(1.0f + 0x1p-23f)},
-        {1e-40L, std::bit_cast<float>(0x000116c2u)},       // subnormal 9.99994610e-41
-        {0x1p-150L, 0.0f},                                  // half the smallest subnormal
-        {0x1p-150L + 0x1p-200L, std::numeric_limits<float>::denorm_min()},
-        {0x3p-150L, 0x2p-149f},                             // tie between subnormals
+        {exact(1.0 + 0x1p-24), 1.0f},                      // tie, to even
+        {exact(1.0 + 0x3p-24), 1.0f + 0x1p-22f},           // tie, to even
+        {above_tie, 1.0f + 0x1p-23f},                      // a double in between would lose 2^-60
+        {-above_tie, -(1.0f + 0x1p-23f)},
+        {exact(1e-40), std::bit_cast<float>(0x000116c2u)}, // subnormal 9.99994610e-41
+        {exact(0x1p-150), 0.0f},                           // half the smallest subnormal
+        {exact(0x1p-150 + 0x1p-200), std::numeric_limits<float>::denorm_min()},
+        {exact(0x3p-150), 0x2p-149f},                      // tie between subnormals
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(store_single(ext(c.value))), std::bit_cast<std::uint32_t>(c.expected))
-            << static_cast<double>(c.value);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store_single(extended::of(c.value))),
+                  std::bit_cast<std::uint32_t>(c.expected))
+            << c.value.to_double();
     }
-    EXPECT_TRUE(std::signbit(store_single(ext(-0x1p-151L))));
+    EXPECT_TRUE(std::signbit(store_single(ext(-0x1p-151))));
 }
 
 TEST(SquareRoot, CorrectlyRoundedAndFaultsBelowZero) {
-    EXPECT_EQ(square_root(16.0f).value(), 4.0L);
-    EXPECT_EQ(square_root(2.0f).value(), std::sqrt(2.0L));
-    const long double of_negative_zero = square_root(-0.0f).value();
-    EXPECT_EQ(of_negative_zero, 0.0L);
-    EXPECT_TRUE(std::signbit(of_negative_zero));
+    EXPECT_EQ(square_root(16.0f).value(), exact(4.0));
+    EXPECT_EQ(square_root(2.0f).value(), bits80(0x3FFF, 0xB504F333F9DE6484));  // √2, rounded down
+    const Float80 of_negative_zero = square_root(-0.0f).value();
+    EXPECT_TRUE(of_negative_zero.is_zero());
+    EXPECT_TRUE(of_negative_zero.is_negative());
     for (float x : {-1.0f, -std::numeric_limits<float>::denorm_min()}) {
         EXPECT_EQ(fault_of([&] { square_root(x); }), FaultKind::IllegalFunctionCall) << x;
     }
 }
 
 TEST(FloorValue, IsExactInExtended) {
-    EXPECT_EQ(floor_value(-0.3f).value(), -1.0L);
-    EXPECT_EQ(floor_value(2.9999f).value(), 2.0L);
-    EXPECT_EQ(floor_value(ext(0x1p40L + 0.5L)).value(), 0x1p40L);
-    EXPECT_EQ(floor_value(ext(16777217.5L)).value(), 16777217.0L);
+    EXPECT_EQ(floor_value(-0.3f).value(), exact(-1.0));
+    EXPECT_EQ(floor_value(2.9999f).value(), exact(2.0));
+    EXPECT_EQ(floor_value(ext(0x1p40 + 0.5)).value(), exact(0x1p40));
+    EXPECT_EQ(floor_value(ext(16777217.5)).value(), exact(16777217.0));
     // The store then rounds it like any value.
-    EXPECT_EQ(store_single(floor_value(ext(16777217.5L))), 16777216.0f);
+    EXPECT_EQ(store_single(floor_value(ext(16777217.5))), 16777216.0f);
 }
 
 TEST(ToIndex, RoundsToNearestEvenWithinInt16) {
     struct Case {
-        long double value;
+        double value;
         int expected;
     };
     const std::vector<Case> cases = {
-        {12.5L, 12}, {13.5L, 14}, {-0.5L, 0},         {200.0L, 200},       {0.4999999L, 0},
-        {32767.4L, 32767}, {-32768.5L, -32768},
+        {12.5, 12}, {13.5, 14}, {-0.5, 0},         {200.0, 200},       {0.4999999, 0},
+        {32767.4, 32767}, {-32768.5, -32768},
     };
-    for (const auto& c : cases) EXPECT_EQ(to_index(ext(c.value)), c.expected) << static_cast<double>(c.value);
-    for (long double v : {32767.5L, -32769.0L, 40000.0L, -1e30L}) {
-        EXPECT_EQ(fault_of([&] { to_index(ext(v)); }), FaultKind::Overflow) << static_cast<double>(v);
+    for (const auto& c : cases) EXPECT_EQ(to_index(ext(c.value)), c.expected) << c.value;
+    for (double v : {32767.5, -32769.0, 40000.0, -1e30}) {
+        EXPECT_EQ(fault_of([&] { to_index(ext(v)); }), FaultKind::Overflow) << v;
     }
 }
 

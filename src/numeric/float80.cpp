@@ -1,0 +1,273 @@
+// The 80-bit format on 64-bit integers and 128-bit products, in the manner of
+// the well-known soft-float libraries: each operation forms its exact result,
+// or the result truncated with a sticky bit for what lies below, and one
+// rounding routine rounds it to the format, subnormals and overflow included.
+// Written here because no library in Debian rounds the format exactly.
+#include "numeric/float80.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+namespace zelvaronic {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr int kExtendedBias = 16383;
+
+int bit_length(u128 m) {
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    if (high != 0) return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(m));
+}
+
+constexpr Float80::Format kSingle{24, -126, 127};
+constexpr Float80::Format kDouble{53, -1022, 1023};
+
+// Packs a value that is representable in the smaller format into its bits.
+template <class Bits>
+Bits pack(const Float80& x, const Float80::Format& format, int significand_bits) {
+    const Bits sign = x.is_negative() ? Bits{1} << (sizeof(Bits) * 8 - 1) : Bits{0};
+    const int bias = format.max_exponent;
+    if (x.is_infinite()) return sign | (static_cast<Bits>(2 * bias + 1) << significand_bits);
+    if (x.is_zero()) return sign;
+    const int excess = 63 - significand_bits;  // the 64-bit significand's bits beyond the format's fraction
+    if (x.exponent() >= format.min_exponent) {
+        const Bits fraction = static_cast<Bits>(x.significand() >> excess) & ((Bits{1} << significand_bits) - 1);
+        return sign | (static_cast<Bits>(x.exponent() + bias) << significand_bits) | fraction;
+    }
+    return sign | static_cast<Bits>(x.significand() >> (excess + format.min_exponent - x.exponent()));
+}
+
+}  // namespace
+
+const Float80::Format Float80::kExtended{64, 1 - kExtendedBias, kExtendedBias};
+
+Float80 Float80::round_to(const Format& format, bool negative, std::int64_t scale, u128 m, bool sticky) {
+    Float80 result;
+    result.negative_ = negative;
+    if (m == 0) return result;
+    if (sticky) m |= 1;  // below the rounding point, which lies at least two bits higher
+
+    // The exponents of the leading bit and of the last bit the format keeps.
+    const std::int64_t top = scale + bit_length(m) - 1;
+    const std::int64_t last = std::max(top, static_cast<std::int64_t>(format.min_exponent)) - (format.precision - 1);
+    const std::int64_t dropped = last - scale;
+
+    u128 kept;
+    if (dropped <= 0) {
+        kept = m << -dropped;
+    } else if (dropped > 128) {
+        kept = 0;  // below half of the smallest subnormal
+    } else {
+        kept = dropped == 128 ? 0 : m >> dropped;
+        const u128 rest = m - (dropped == 128 ? 0 : kept << dropped);
+        const u128 half = u128{1} << (dropped - 1);
+        if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+    }
+    if (kept == 0) return result;
+
+    // Rounding up can carry into one more bit: the next power of two.
+    const int length = bit_length(kept);
+    const std::int64_t exponent = last + length - 1;
+    if (exponent > format.max_exponent) {
+        result.exponent_ = kInfiniteExponent;
+        result.significand_ = std::uint64_t{1} << 63;
+        return result;
+    }
+    result.exponent_ = static_cast<std::int32_t>(exponent);
+    result.significand_ = static_cast<std::uint64_t>(length <= 64 ? kept << (64 - length) : kept >> (length - 64));
+    return result;
+}
+
+Float80 Float80::round(bool negative, std::int64_t scale, u128 m, bool sticky) {
+    return round_to(kExtended, negative, scale, m, sticky);
+}
+
+Float80 Float80::from_bits(std::uint16_t sign_exponent, std::uint64_t significand) {
+    const bool negative = (sign_exponent & 0x8000) != 0;
+    const int biased = sign_exponent & 0x7FFF;
+    Float80 result;
+    result.negative_ = negative;
+    if (biased == 0x7FFF) {
+        result.exponent_ = kInfiniteExponent;
+        result.significand_ = std::uint64_t{1} << 63;
+        return result;
+    }
+    if (significand == 0) return result;
+    // Subnormals carry the smallest normal exponent; both are exact.
+    const int exponent = (biased == 0 ? 1 : biased) - kExtendedBias;
+    return round(negative, exponent - 63, significand, false);
+}
+
+std::uint16_t Float80::sign_exponent_bits() const {
+    const std::uint16_t sign = negative_ ? 0x8000 : 0;
+    if (is_infinite()) return sign | 0x7FFF;
+    if (is_zero() || exponent_ < kExtended.min_exponent) return sign;
+    return sign | static_cast<std::uint16_t>(exponent_ + kExtendedBias);
+}
+
+std::uint64_t Float80::significand_bits() const {
+    if (is_zero() || exponent_ >= kExtended.min_exponent) return significand_;
+    return significand_ >> (kExtended.min_exponent - exponent_);
+}
+
+Float80 Float80::from_single(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const bool negative = (bits >> 31) != 0;
+    const int biased = static_cast<int>((bits >> 23) & 0xFF);
+    std::uint64_t fraction = bits & 0x7FFFFF;
+    if (biased == 0xFF) return round(negative, 16384, 1, false);  // an infinity stays one
+    if (biased != 0) fraction |= 0x800000;
+    return round(negative, (biased == 0 ? 1 : biased) - 127 - 23, fraction, false);
+}
+
+Float80 Float80::from_double(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) return round(negative, 16384, 1, false);
+    if (biased != 0) fraction |= std::uint64_t{1} << 52;
+    return round(negative, (biased == 0 ? 1 : biased) - 1023 - 52, fraction, false);
+}
+
+Float80 Float80::from_int(std::int64_t value) {
+    const bool negative = value < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return round(negative, 0, magnitude, false);
+}
+
+float Float80::to_single() const {
+    const Float80 rounded = is_infinite() ? *this : round_to(kSingle, negative_, exponent_ - 63, significand_, false);
+    return std::bit_cast<float>(pack<std::uint32_t>(rounded, kSingle, 23));
+}
+
+double Float80::to_double() const {
+    const Float80 rounded = is_infinite() ? *this : round_to(kDouble, negative_, exponent_ - 63, significand_, false);
+    return std::bit_cast<double>(pack<std::uint64_t>(rounded, kDouble, 52));
+}
+
+Float80 operator+(Float80 a, Float80 b) {
+    if (b.is_zero()) return a.is_zero() && a.negative_ != b.negative_ ? Float80{} : a;
+    if (a.is_zero()) return b;
+    if (a.magnitude() < b.magnitude()) std::swap(a, b);
+
+    // Both significands with 63 bits of room below them; the smaller is moved
+    // to the larger one's exponent, what falls off kept as a sticky bit.
+    const u128 larger = u128{a.significand_} << 63;
+    u128 smaller = u128{b.significand_} << 63;
+    const std::int64_t distance = static_cast<std::int64_t>(a.exponent_) - b.exponent_;
+    bool sticky = false;
+    if (distance >= 127) {
+        smaller = 0;
+        sticky = true;
+    } else if (distance > 0) {
+        sticky = (smaller & ((u128{1} << distance) - 1)) != 0;
+        smaller >>= distance;
+    }
+
+    const std::int64_t scale = static_cast<std::int64_t>(a.exponent_) - 126;
+    if (a.negative_ == b.negative_) return Float80::round(a.negative_, scale, larger + smaller, sticky);
+    // The true difference lies a fraction below larger − smaller when bits fell off.
+    const u128 difference = larger - smaller - (sticky ? 1 : 0);
+    if (difference == 0 && !sticky) return Float80{};  // x − x is +0
+    return Float80::round(a.negative_, scale, difference, sticky);
+}
+
+Float80 operator*(Float80 a, Float80 b) {
+    const bool negative = a.negative_ != b.negative_;
+    if (a.is_zero() || b.is_zero()) return Float80::round(negative, 0, 0, false);
+    const u128 product = u128{a.significand_} * b.significand_;
+    return Float80::round(negative, static_cast<std::int64_t>(a.exponent_) + b.exponent_ - 126, product, false);
+}
+
+Float80 operator/(Float80 a, Float80 b) {
+    const bool negative = a.negative_ != b.negative_;
+    if (a.is_zero()) return Float80::round(negative, 0, 0, false);
+    // 64 or 65 quotient bits from a 128-bit dividend, then two more.
+    const u128 dividend = u128{a.significand_} << 64;
+    const u128 quotient = dividend / b.significand_;
+    const u128 remainder = dividend % b.significand_;
+    const u128 next = (remainder << 2) / b.significand_;
+    const bool sticky = (remainder << 2) % b.significand_ != 0;
+    const std::int64_t scale = static_cast<std::int64_t>(a.exponent_) - b.exponent_ - 66;
+    return Float80::round(negative, scale, (quotient << 2) | next, sticky);
+}
+
+namespace {
+
+// The integer square root of n, 2^126 <= n < 2^128: a 64-bit root. The double
+// estimate is only a start, corrected in integers, so its rounding does not
+// matter to the result.
+std::uint64_t integer_root(u128 n) {
+    u128 root = static_cast<u128>(std::sqrt(static_cast<double>(n)));
+    if (root > UINT64_MAX) root = UINT64_MAX;
+    root = (root + n / root) / 2;
+    if (root > UINT64_MAX) root = UINT64_MAX;
+    while (root * root > n) --root;
+    while (root < UINT64_MAX && (root + 1) * (root + 1) <= n) ++root;
+    return static_cast<std::uint64_t>(root);
+}
+
+}  // namespace
+
+Float80 square_root(Float80 x) {
+    if (x.is_zero()) return x;
+    // An even power of two apart from a 127- or 128-bit integer.
+    const bool odd = (x.exponent_ & 1) != 0;
+    const u128 n = u128{x.significand_} << (odd ? 64 : 63);
+    const std::int64_t power = static_cast<std::int64_t>(x.exponent_) - (odd ? 127 : 126);
+    const std::uint64_t root = integer_root(n);
+    const u128 remainder = n - u128{root} * root;
+    // The root lies at or above root + 1/2 exactly when the remainder exceeds
+    // root; it never lies on the half itself.
+    const u128 m = (u128{root} << 2) | (remainder > root ? 2 : 0);
+    return Float80::round(false, power / 2 - 2, m, remainder != 0);
+}
+
+Float80 floor(Float80 x) {
+    if (x.is_zero() || x.exponent_ >= 63) return x;
+    if (x.exponent_ < 0) return x.negative_ ? Float80::from_int(-1) : Float80{};
+    const int fraction_bits = 63 - x.exponent_;
+    std::uint64_t whole = x.significand_ >> fraction_bits;
+    const bool has_fraction = (x.significand_ & ((std::uint64_t{1} << fraction_bits) - 1)) != 0;
+    if (x.negative_ && has_fraction) ++whole;
+    return Float80::round(x.negative_, 0, whole, false);
+}
+
+Float80 nearest_whole(Float80 x) {
+    if (x.is_zero() || x.exponent_ >= 63) return x;
+    if (x.exponent_ < -1) return Float80::round(x.negative_, 0, 0, false);
+    const int fraction_bits = 63 - x.exponent_;  // 1 to 64
+    const u128 significand = x.significand_;
+    u128 whole = significand >> fraction_bits;
+    const u128 rest = significand - (whole << fraction_bits);
+    const u128 half = u128{1} << (fraction_bits - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    return Float80::round(x.negative_, 0, whole, false);
+}
+
+Float80 scale(Float80 x, std::int64_t n) {
+    if (x.is_zero()) return x;
+    // Far beyond the range either way the result is the same.
+    n = std::clamp<std::int64_t>(n, -100000, 100000);
+    return Float80::round(x.negative_, x.exponent_ - 63 + n, x.significand_, false);
+}
+
+std::strong_ordering operator<=>(Float80 a, Float80 b) {
+    if (a.is_zero() && b.is_zero()) return std::strong_ordering::equal;
+    if (a.negative_ != b.negative_) return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+    std::strong_ordering magnitude = a.is_zero() ? std::strong_ordering::less
+                                     : b.is_zero()
+                                         ? std::strong_ordering::greater
+                                         : std::tie(a.exponent_, a.significand_) <=> std::tie(b.exponent_, b.significand_);
+    if (!a.negative_) return magnitude;
+    return 0 <=> magnitude;
+}
+
+}  // namespace zelvaronic

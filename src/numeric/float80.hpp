@@ -1,0 +1,94 @@
+#pragma once
+// The 80-bit double-extended format in portable integer code: a sign, a 64-bit
+// significand and the format's 15-bit exponent range with its subnormals. Every
+// operation is rounded once to nearest, ties to even, exactly as the format
+// defines it, so the same source gives the same bits on every processor.
+//
+// Values are finite, or infinite after an overflow; there is no not-a-number.
+// Operations that would make one (0 / 0, x / 0, the root of a negative value)
+// are the caller's to refuse, and no operation takes an infinite operand.
+
+#include <compare>
+#include <cstdint>
+
+namespace zelvaronic {
+
+class Float80 {
+public:
+    constexpr Float80() = default;  // +0
+
+    static Float80 from_single(float value);
+    static Float80 from_double(double value);
+    static Float80 from_int(std::int64_t value);
+    // The 80-bit memory encoding: sign and biased exponent, significand with
+    // its explicit integer bit.
+    static Float80 from_bits(std::uint16_t sign_exponent, std::uint64_t significand);
+
+    std::uint16_t sign_exponent_bits() const;
+    std::uint64_t significand_bits() const;
+
+    // Rounded to the nearest single or double, ties to even, subnormals
+    // included; beyond the format's range the result is infinite.
+    float to_single() const;
+    double to_double() const;
+
+    bool is_zero() const { return significand_ == 0; }
+    bool is_negative() const { return negative_; }
+    bool is_infinite() const { return exponent_ == kInfiniteExponent; }
+    // The exponent of the leading bit (value = significand × 2^(exponent − 63))
+    // and the significand with its leading bit at bit 63; 0 for zero.
+    std::int32_t exponent() const { return exponent_; }
+    std::uint64_t significand() const { return significand_; }
+
+    Float80 operator-() const {
+        Float80 negated = *this;
+        negated.negative_ = !negative_;
+        return negated;
+    }
+    Float80 magnitude() const {
+        Float80 positive = *this;
+        positive.negative_ = false;
+        return positive;
+    }
+
+    friend Float80 operator+(Float80 a, Float80 b);
+    friend Float80 operator-(Float80 a, Float80 b) { return a + -b; }
+    friend Float80 operator*(Float80 a, Float80 b);
+    friend Float80 operator/(Float80 a, Float80 b);  // b not zero
+    friend Float80 square_root(Float80 x);          // x not below zero; √−0 = −0
+
+    // Whole numbers: the largest not above x, and the nearest (ties to even,
+    // the sign kept on a zero result).
+    friend Float80 floor(Float80 x);
+    friend Float80 nearest_whole(Float80 x);
+    // x × 2^n, rounded only where the result leaves the normal range.
+    friend Float80 scale(Float80 x, std::int64_t n);
+
+    // By the exact values; +0 and −0 are equal.
+    friend std::strong_ordering operator<=>(Float80 a, Float80 b);
+    friend bool operator==(Float80 a, Float80 b) { return (a <=> b) == 0; }
+
+    // The value negative × m × 2^scale, m not zero, rounded to the format. A
+    // sticky bit stands for a non-zero remainder below the last bit of m; m
+    // must then hold at least two bits more than the format keeps.
+    static Float80 round(bool negative, std::int64_t scale, unsigned __int128 m, bool sticky);
+
+    // Formats smaller than this one, for the roundings to single and double.
+    struct Format {
+        int precision;     // significand bits, the leading one included
+        int min_exponent;  // exponent of the smallest normal number
+        int max_exponent;  // exponent of the largest finite number
+    };
+    static const Format kExtended;
+    static Float80 round_to(const Format& format, bool negative, std::int64_t scale, unsigned __int128 m,
+                            bool sticky);
+
+private:
+    static constexpr std::int32_t kInfiniteExponent = 0x7FFFFFFF;
+
+    bool negative_ = false;
+    std::int32_t exponent_ = 0;
+    std::uint64_t significand_ = 0;
+};
+
+}  // namespace zelvaronic

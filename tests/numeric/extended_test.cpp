@@ -87,6 +87,12 @@ TEST(Power, WholeExponentsTakeTheLogarithmRoad) {
     EXPECT_EQ((extended(7.0f) * extended(7.0f)).value(), exact(49.0));
     // Stored, the difference is gone.
     EXPECT_EQ(store_single(power(10.0f, 2.0f)), 100.0f);
+    // Unless the square lies midway between two singles: x × x ties to the
+    // even one below, the power lands above the midpoint and stores the one
+    // above (where an x87 unit's own last bit may give the one below).
+    const float short_significand = 0x1.48fp-7f;
+    EXPECT_EQ(store_single(extended(short_significand) * short_significand), 0x1.a6a7ep-14f);
+    EXPECT_EQ(store_single(power(short_significand, 2.0f)), 0x1.a6a7e2p-14f);
 }
 
 TEST(NaturalLog, IsLn2TimesLog2) {

@@ -94,7 +94,6 @@ Ending drive(Console& console, ProgramState& state, const DesignSized& design_si
 }
 
 int run(TerminalPort& port, const DesignSized& design_sized) {
-    set_arithmetic_environment();
     Console console(port);
     ProgramState state;
     try {

@@ -47,10 +47,6 @@ private:
     Float80 value_;
 };
 
-// Nothing to set any more: the arithmetic is the program's own code, in no
-// processor's state. Kept until its last caller is gone.
-inline void set_arithmetic_environment() {}
-
 // Rounds to the nearest single; faults with Overflow beyond the single range.
 float store_single(extended x);
 

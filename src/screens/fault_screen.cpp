@@ -105,8 +105,13 @@ void show_footer(Screen& screen) {
 
 std::optional<AfterFault> show_fault(Console& console, ProgramState& state, const RunTimeFault& fault) {
     console.write_fault_report(fault);
-    show_hint(console.screen, hint_lines(diagnose(fault, state.sizing)));
-    show_footer(console.screen);
+    Screen& screen = console.screen;
+    show_hint(screen, hint_lines(diagnose(fault, state.sizing)));
+    // Below the hint, not after the footer: should the run end at this key,
+    // the terminal's cursor comes back there without scrolling the screen.
+    const int below_hint = screen.row();
+    show_footer(screen);
+    screen.move_cursor(below_hint, 1);
     const std::optional<std::string> key = console.read_key();
     if (!key) return std::nullopt;
     state.key = *key;

@@ -93,7 +93,8 @@ void PrintTo(const InTerminalCase& redirected, std::ostream* out) { *out << redi
 void no_keys(ProgramRun&) {}
 
 // Standard output a file, the terminal still there: the screen is drawn on
-// it, the file gets only the report, and the run ends without an exit prompt.
+// it, the file gets only the report. The fault is in the design cycle: its
+// hint and footer are on the screen, and the input ends at the key they ask for.
 class OutputToFileInTerminal : public ::testing::TestWithParam<InTerminalCase> {};
 
 TEST_P(OutputToFileInTerminal, ScreenShowsTheRunAndTheFileHoldsTheReport) {
@@ -109,19 +110,32 @@ TEST_P(OutputToFileInTerminal, ScreenShowsTheRunAndTheFileHoldsTheReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, OutputToFileInTerminal,
-    ::testing::Values(InTerminalCase{"Keyboard", "{program} > out",
-                                     [](ProgramRun& run) {
-                                         through_the_defaults(run, "45");
-                                         run.answer(kFlowMenu, "2");
-                                         run.answer(kTubeMenu, "9");
-                                         run.answer(kVelocityPrompt, "5");
-                                     }},
-                      InTerminalCase{"Pipe", kPrintOverflowKeys + " | {program} > out", no_keys},
+    ::testing::Values(InTerminalCase{"Pipe", kPrintOverflowKeys + " | {program} > out", no_keys},
                       InTerminalCase{"File", kPrintOverflowKeys + " > keys && {program} < keys > out", no_keys}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Typed on the keyboard, the session goes on after the fault; the file gets
+// the report alone all the same.
+TEST(OutputToFileInTerminal, KeyboardSessionGoesOnAfterTheFault) {
+    ProgramRun run("piped-keyboard", "{program} > out");
+    through_the_defaults(run, "45");
+    run.answer(kFlowMenu, "2");
+    run.answer(kTubeMenu, "9");
+    run.answer(kVelocityPrompt, "5");
+    run.expect("01-fault", kFaultFooter,
+               "Student 45, tube 9 at 5 m/s, standard output a file: the hint and the footer, the report in the file.");
+    run.type("x");
+    run.answer(kStudentPrompt, "0");
+    run.wait_text(kFarewell);
+    run.expect_normal_exit();
+    const std::string written = run.read_file("out");
+    EXPECT_TRUE(std::regex_match(written, std::regex(report_pattern("Overflow"))))
+        << "the file held: " << ::testing::PrintToString(written);
+}
+
 // Standard input redirected, standard output the terminal: the keys are the
-// bytes, the report is on the screen, and no key is awaited after it.
+// bytes, the report is on the screen with the hint and the footer, and the
+// input ends at the key they ask for.
 class InputRedirectedInTerminal : public ::testing::TestWithParam<InTerminalCase> {};
 
 TEST_P(InputRedirectedInTerminal, ScreenShowsTheRunAndTheReport) {
@@ -137,6 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InTerminalCase{"Pipe", kPrintOverflowKeys + " | {program}", no_keys},
                       InTerminalCase{"File", kPrintOverflowKeys + " > keys && {program} < keys", no_keys}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Student 30's fault session from a file: parallel flow faults, ENTER designs
+// again with counter flow, tube 5 and 0.5 m/s, a key leaves the result
+// screen, and the input ends at the pass screen. The file for standard
+// output holds the report alone.
+TEST(InputRedirectedInTerminal, FaultThenEnterFromAFile) {
+    ProgramRun run("fault-from-a-file", "printf '30\\r  1\\r\\r2\\r5\\r0.5\\r ' > keys && {program} < keys > out");
+    run.expect("01-pass-screen", kPassScreen,
+               "Keys from a file: student 30, parallel flow, the fault, ENTER, counter flow, tube 5, 0.5 m/s, a key: "
+               "the pass screen of that design.");
+    run.expect_normal_exit();
+    const std::string written = run.read_file("out");
+    EXPECT_TRUE(std::regex_match(written, std::regex(report_pattern("Illegal function call"))))
+        << "the file held: " << ::testing::PrintToString(written);
+}
 
 }  // namespace
 }  // namespace zelvaronic::e2e

@@ -20,5 +20,7 @@ inline constexpr const char* kZeroDiameter = "Saçmaladınız!!, seçiminizi tek
 inline constexpr const char* kRedo = "Redo from start";
 inline constexpr const char* kExitPrompt = "Hit any key to return to system";
 inline constexpr const char* kBreak = "*Break*";
+inline constexpr const char* kFaultFooter =
+    " ENTER: aynı veri ve özelliklerle yeniden tasarım, diğer bir tuş: okul numarası";
 
 }  // namespace zelvaronic::e2e::texts

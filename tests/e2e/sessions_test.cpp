@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "golden_screen.hpp"
 #include "program_run.hpp"
 #include "screen_texts.hpp"
 
@@ -86,6 +87,49 @@ TEST(Session, CorrectionsRedesignAndASecondStudent) {
     run.type(" ");
     run.answer(kStudentPrompt, "0");
     run.expect("10-farewell", kFarewell, "The farewell after the second student.");
+    run.expect_normal_exit();
+}
+
+// Student 30 with counter flow, tube 5 and 0.5 m/s, the design the next
+// session reaches after a fault.
+TEST(Session, Student30CounterFlowTube5) {
+    ProgramRun run("student-30");
+    through_the_defaults(run, "30");
+    run.answer(kFlowMenu, "2");
+    run.answer(kTubeMenu, "5");
+    run.answer(kVelocityPrompt, "0.5");
+    run.expect("01-result-screen", kResultScreen, "Student 30, counter flow, 1 1/2 inch tube, 0.5 m/s.");
+    run.type(" ");
+    run.wait_text(kPassScreen);
+    run.type(" ");
+    run.answer(kStudentPrompt, "0");
+    run.wait_text(kFarewell);
+    run.expect_normal_exit();
+}
+
+// A fault in the design cycle, then ENTER: the design cycle again with the
+// data and properties kept, and the result as if the fault had not been.
+TEST(Session, FaultInTheDesignCycleThenEnterDesignsAgain) {
+    ProgramRun run("fault-then-redesign");
+    through_the_defaults(run, "30");
+    run.answer(kFlowMenu, "1");
+    run.expect("01-fault", kFaultFooter,
+               "Student 30, parallel flow: the hot water would leave colder than the cold water; the report, the "
+               "hint on the end differences, the footer.");
+    run.press("Enter");
+    run.expect("02-flow-menu-again", kFlowMenu, "ENTER: the flow menu on a cleared view, the title bar as before.");
+    run.enter("2");
+    run.answer(kTubeMenu, "5");
+    run.answer(kVelocityPrompt, "0.5");
+    run.expect("03-result-screen", kResultScreen, "Counter flow, tube 5, 0.5 m/s after the fault.");
+    EXPECT_EQ(read_fixture(golden_directory() + "/fault-then-redesign/03-result-screen.screen"),
+              read_fixture(golden_directory() + "/student-30/01-result-screen.screen"))
+        << "the result after the fault differs from the one without it";
+    run.type(" ");
+    run.wait_text(kPassScreen);
+    run.type(" ");
+    run.answer(kStudentPrompt, "0");
+    run.wait_text(kFarewell);
     run.expect_normal_exit();
 }
 

@@ -83,6 +83,9 @@ TEST(FaultScreen, HintBelowTheReportAndAboveTheFooter) {
         for (int col = 1; col <= kScreenColumns; ++col)
             EXPECT_EQ(screen.cell(p.message_row + 2, col).attribute, 0x07) << col;
         expect_footer(screen);
+        // Where the terminal's cursor comes back should the run end at the key.
+        EXPECT_EQ(screen.row(), p.message_row + 4);
+        EXPECT_EQ(screen.col(), 1);
         EXPECT_EQ(run.terminal.output, std::string("\r\n") + kMessage + "\r\n");
     }
 }

@@ -21,7 +21,17 @@ struct SignalCase {
     const char* name;
     int signal_number;
     bool from_outside;  // sent at a key wait; otherwise raised in the program
+    bool overflow = false;  // raised by running out of stack
 };
+
+// Deeper and deeper until the stack is gone; the frames cannot be folded
+// away, as each one's array is used after the call.
+int deeper(int depth) {
+    volatile char frame[1024];
+    if (depth == 1 << 30) return 0;  // a terabyte down: never reached
+    frame[depth % sizeof frame] = static_cast<char>(depth);
+    return deeper(depth + 1) + frame[(depth + 1) % sizeof frame];
+}
 
 class SignalEnding : public ::testing::TestWithParam<SignalCase> {};
 
@@ -44,6 +54,12 @@ TEST_P(SignalEnding, RestoresTheTerminalAndEndsByTheSignal) {
         screen.put_text("Okul");
         terminal.show(screen);
         terminal.next_key(false);  // written as the program looks for a key
+        if (ending.overflow) {
+            // The handler needs a stack of its own to restore the terminal.
+            const rlimit small_stack{1 << 20, 1 << 20};
+            ::setrlimit(RLIMIT_STACK, &small_stack);
+            _exit(deeper(0));
+        }
         if (!ending.from_outside) {
             if (ending.signal_number == SIGABRT) std::abort();
             ::raise(ending.signal_number);
@@ -74,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalEnding,
                          ::testing::Values(SignalCase{"Term", SIGTERM, true}, SignalCase{"HangUp", SIGHUP, true},
                                            SignalCase{"Quit", SIGQUIT, true},
                                            SignalCase{"Segmentation", SIGSEGV, false},
-                                           SignalCase{"Abort", SIGABRT, false}),
+                                           SignalCase{"Abort", SIGABRT, false},
+                                           SignalCase{"StackOverflow", SIGSEGV, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

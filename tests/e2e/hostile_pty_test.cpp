@@ -1,0 +1,145 @@
+// Hostile input at a real pseudo-terminal, straight to the program: Esc
+// floods, paste bursts, sequences split across reads byte by byte, random
+// bytes. Every run ends in one of the program's endings, with the terminal's
+// modes as they were and the cursor shown; nothing typed after a flood is
+// lost. The figures (runs, bytes, the longest time from the keys typed after
+// a flood to the program's answer) are printed for the record, not judged
+// here: the pseudo-terminal takes a flood only as fast as the program reads
+// it, so a slow decoder shows as a slow send and a late answer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <iostream>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+
+#include "pty_session.hpp"
+#include "screen_texts.hpp"
+
+namespace zelvaronic::e2e {
+namespace {
+
+using namespace texts;
+using namespace std::chrono_literals;
+
+struct Figures {
+    int runs = 0;
+    std::size_t bytes = 0;
+    std::chrono::milliseconds longest_answer{0};
+    ~Figures() {
+        if (runs > 0)
+            std::cout << "[ figures  ] hostile pty runs: " << runs << ", bytes sent: " << bytes
+                      << ", longest answer to the keys after a flood: " << longest_answer.count() << " ms\n";
+    }
+};
+Figures figures;
+
+// Sends a flood and then the keys that end the run; how long from the
+// flood's last byte until `answer` shows.
+void flood_then(PtySession& run, const std::string& flood, const std::string& after, const char* answer) {
+    ASSERT_TRUE(run.wait_for(kStudentPrompt)) << run.output();
+    const std::size_t from = run.output().size();
+    run.send(flood);
+    // Past the Esc pause, so that the flood's last Esc is a key of its own.
+    std::this_thread::sleep_for(100ms);
+    const auto sent = std::chrono::steady_clock::now();
+    run.send(after);
+    EXPECT_TRUE(run.wait_for(answer, 60s, from)) << "no answer after the flood";
+    const auto answered = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+    figures.longest_answer = std::max(figures.longest_answer, answered);
+    figures.bytes += flood.size() + after.size();
+    ++figures.runs;
+}
+
+// One of the endings: the normal end, the break end (status 0 both), or an
+// ending signal sent when the run would not end by itself; the terminal's
+// modes as before, the cursor shown again, and no sanitizer report.
+void expect_an_ending(PtySession& run, std::optional<int> status) {
+    ASSERT_TRUE(status.has_value()) << "still running";
+    if (WIFSIGNALED(*status))
+        EXPECT_EQ(WTERMSIG(*status), SIGTERM);
+    else
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(same_modes(run.modes_now(), run.modes_before())) << "terminal modes changed by the run";
+    const std::string& shown = run.output();
+    const std::size_t shown_at = shown.rfind("\x1b[?25h");
+    const std::size_t hidden_at = shown.rfind("\x1b[?25l");
+    EXPECT_TRUE(shown_at != std::string::npos && (hidden_at == std::string::npos || hidden_at < shown_at))
+        << "the cursor left hidden";
+    const std::size_t report = shown.find("Sanitizer");
+    EXPECT_EQ(report, std::string::npos) << shown.substr(report == std::string::npos ? 0 : report);
+    EXPECT_EQ(shown.find("runtime error"), std::string::npos);
+}
+
+TEST(HostilePty, EscFloodsAreEscKeysAndTheKeysAfterThemCount) {
+    for (const std::size_t size : {100'000u, 1'000'000u}) {
+        SCOPED_TRACE(std::to_string(size) + " Esc bytes");
+        PtySession run;
+        flood_then(run, std::string(size, '\x1b'), "0\r", kFarewell);
+        expect_an_ending(run, run.wait_end());
+        EXPECT_EQ(run.output().find(kRedo), std::string::npos) << "the 0 typed after the flood was not read as typed";
+    }
+}
+
+// A paste into the line: 255 characters are kept, the rest refused with one
+// bell for the whole burst, and the line is read as typed.
+TEST(HostilePty, APasteBurstFillsTheLineAndRingsOnce) {
+    PtySession run;
+    flood_then(run, std::string(100'000, '7'), "\r", kRedo);
+    const std::size_t bells = static_cast<std::size_t>(std::count(run.output().begin(), run.output().end(), '\a'));
+    EXPECT_EQ(bells, 1u);
+    EXPECT_NE(run.output().find("Overflow"), std::string::npos) << "255 sevens are too large for a single";
+    run.send("0\r");
+    ASSERT_TRUE(run.wait_for(kFarewell));
+    expect_an_ending(run, run.wait_end());
+}
+
+// A laggy link: every byte of each key sequence in a read of its own, within
+// the Esc pause. 5, then ← and Del: the line is empty again, which is 0; read
+// as Esc and text, "[D[3~" would be refused.
+TEST(HostilePty, SequencesSplitByteByByteAreStillKeys) {
+    PtySession run;
+    ASSERT_TRUE(run.wait_for(kStudentPrompt));
+    run.send("5");
+    for (const char byte : std::string("\x1b[D\x1b[3~")) {
+        run.send(std::string(1, byte));
+        std::this_thread::sleep_for(5ms);
+    }
+    run.send("\r");
+    ASSERT_TRUE(run.wait_for(kFarewell)) << "the split keys were not read as ← and Del";
+    EXPECT_EQ(run.output().find(kRedo), std::string::npos);
+    ++figures.runs;
+    expect_an_ending(run, run.wait_end());
+}
+
+// Random bytes wherever they lead: whatever screens they reach, the run ends
+// by itself or by SIGTERM, and the terminal is left as it was.
+TEST(HostilePty, RandomBytesEndInAnEnding) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        std::string bytes(100'000, '\0');
+        // Half the runs rich in ESC and sequence bytes, the rest uniform.
+        for (char& byte : bytes) {
+            const unsigned value = random() % 256;
+            byte = static_cast<char>(seed % 2 == 0 && value < 96 ? "\x1b[O;1~A"[value % 7] : value);
+        }
+        PtySession run;
+        ASSERT_TRUE(run.wait_for(kStudentPrompt));
+        run.send(bytes);
+        figures.bytes += bytes.size();
+        ++figures.runs;
+        std::optional<int> status = run.wait_end(500ms);
+        if (!status) {
+            ::kill(run.pid(), SIGTERM);
+            status = run.wait_end(5s);
+        }
+        expect_an_ending(run, status);
+    }
+}
+
+}  // namespace
+}  // namespace zelvaronic::e2e

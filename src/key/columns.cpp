@@ -21,7 +21,7 @@ std::string shown(const DesignRow& row, Progress needed, float value) {
 
 constexpr Progress at(Stage stage, int step) { return {stage, step}; }
 constexpr Progress kData = at(Stage::Defaults, 0);
-constexpr Progress kProperties = at(Stage::Means, 3);
+constexpr Progress kProperties = at(Stage::Means, kPropertiesStep);
 constexpr Progress sizing(int step) { return at(Stage::Sizing, step); }
 constexpr Progress kPassScreen = at(Stage::Passes, 1);
 

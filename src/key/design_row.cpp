@@ -12,9 +12,7 @@ namespace zelvaronic::key {
 
 namespace {
 
-constexpr int kPropertyStep = 3;  // the properties follow both means
-
-// The steps of a stage done before a fault at step `failed` of its formulas.
+// The steps of a stage done before the fault, at most last_step.
 int steps_before(const RunTimeFault& fault, int last_step) {
     return std::clamp(static_cast<int>(fault.where.step) - 1, 0, last_step);
 }
@@ -63,7 +61,7 @@ void work_out(DesignRow& row, const Selection& selection) {
 Progress progress_at(Progress running, const RunTimeFault& fault) {
     switch (running.stage) {
         case Stage::Defaults: return {Stage::Defaults, steps_before(fault, 3)};
-        case Stage::Means: return {Stage::Means, steps_before(fault, kPropertyStep - 1)};
+        case Stage::Means: return {Stage::Means, steps_before(fault, kPropertiesStep - 1)};
         case Stage::Lmtd: return {Stage::Lmtd, steps_before(fault, 3)};
         case Stage::Sizing: return {Stage::Sizing, steps_before(fault, 20)};
         case Stage::Film:

@@ -12,8 +12,13 @@
 
 namespace zelvaronic::key {
 
-// The stages in the order they run; a value is stored at a step of its stage.
+// The stages in the order they run; a value is stored at a step of its
+// stage: Defaults 1-3 (Th_in, Th_out, Mc; Tc_in and Tc_out come before them),
+// Means 1-2 (Tc_avg, Th_avg) and kPropertiesStep, Film 1, Lmtd 1-3 (dT1, dT2,
+// LMTD), Sizing 1-20 (the formulas of compute_design), Passes 1 (the four
+// values of the pass screen, shown together).
 enum class Stage { Defaults, Means, Film, Lmtd, Sizing, Passes };
+inline constexpr int kPropertiesStep = 3;
 
 struct Progress {
     Stage stage;

@@ -120,19 +120,24 @@ Request read_request(const CLI::App& app, const Typed& typed) {
 
 void add_options(CLI::App& app, Typed& typed) {
     app.add_option("--students", typed.students, "Student numbers: a list of numbers and ranges (1-10,45,73.5)")
+        ->type_name("LIST")
         ->capture_default_str();
-    app.add_option("--flow", typed.flow, "parallel, counter or both")->capture_default_str();
+    app.add_option("--flow", typed.flow, "parallel, counter or both")->type_name("FLOW")->capture_default_str();
     app.add_option("--tube", typed.tube, "Catalogue tubes 1 to 9: a list of numbers and ranges, or all")
+        ->type_name("LIST")
         ->capture_default_str();
-    app.add_option("--tube-outer", typed.tube_outer, "Outer diameter of a tube of one's own, m");
-    app.add_option("--tube-inner", typed.tube_inner, "Inner diameter of a tube of one's own, m");
+    app.add_option("--tube-outer", typed.tube_outer, "Outer diameter of a tube of one's own, m")->type_name("D");
+    app.add_option("--tube-inner", typed.tube_inner, "Inner diameter of a tube of one's own, m")->type_name("D");
     app.add_option("--velocity", typed.velocity, "Cold-water velocities, m/s: a list (0 is the default, 0.5)")
+        ->type_name("LIST")
         ->capture_default_str();
-    app.add_option("--set", typed.corrections, "A corrected data value, NAME=VALUE (Tc_in, Tc_out, Th_in, Th_out, Mc)")
-        ->allow_extra_args(false);
-    app.add_option("--passes", typed.passes, "A pass count typed on the pass screen (default: the search's answer)");
-    app.add_option("--format", typed.format, "text, csv or json")->capture_default_str();
-    app.add_option("--plot", typed.plot_file, "Write an SVG picture of the one design selected to this file");
+    app.add_option("--set", typed.corrections, "Corrected data values, NAME=VALUE (Tc_in, Tc_out, Th_in, Th_out, Mc)")
+        ->type_name("NAME=VALUE");
+    app.add_option("--passes", typed.passes, "A pass count typed on the pass screen (default: the search's answer)")
+        ->type_name("N");
+    app.add_option("--format", typed.format, "text, csv or json")->type_name("FORMAT")->capture_default_str();
+    app.add_option("--plot", typed.plot_file, "Write an SVG picture of the one design selected to this file")
+        ->type_name("FILE.svg");
     app.set_version_flag("--version", "zelvaronic-key " ZELVARONIC_VERSION);
 }
 

@@ -217,6 +217,7 @@ struct FaultCase {
     const char* quantity;
     const char* first_missing;  // the column of the formula that failed
     std::map<std::string, std::string> stored;  // values formed before it, on no screen
+    bool shows_properties = true;               // whether the fault comes after the property screen
 };
 
 const std::vector<FaultCase> kFaultCases = {
@@ -226,6 +227,8 @@ const std::vector<FaultCase> kFaultCases = {
      "no-tubes", "D_h", "D_h", {{"N_tubes", " 0"}, {"A_flow", " 0"}, {"P_wet", " 0"}}},
     {{"a negative velocity", "45\r  2\r5\r-1\r", selection("45", "counter", "5", "-1")}, "negative-velocity", "Nu_c",
      "Nu_c", {{"v_c", "-1"}, {"N_tubes", "-5"}}},
+    {{"an absurd student number: the flow of its design case", "1E37\r", selection("1E37", "counter", "5", "0.5")},
+     "other", "Mc", "Mc", {{"Th_in", " 1.5E+37"}, {"Th_out", " 1.5E+37"}, {"Tc_avg", ""}}, false},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.design.name; }
@@ -249,7 +252,7 @@ TEST_P(FaultedDesign, TheKeyNamesTheFaultAndKeepsTheValuesBeforeIt) {
     EXPECT_EQ(key["L_single"], "");
     EXPECT_EQ(key["n_pass"], "");
     for (const auto& [column, text] : c.stored) EXPECT_EQ(key.at(column), text) << column;
-    expect_data_and_properties(terminal, key);
+    if (c.shows_properties) expect_data_and_properties(terminal, key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Key, FaultedDesign, ::testing::ValuesIn(kFaultCases),

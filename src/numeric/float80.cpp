@@ -265,7 +265,9 @@ std::strong_ordering operator<=>(Float80 a, Float80 b) {
     std::strong_ordering magnitude = a.is_zero() ? std::strong_ordering::less
                                      : b.is_zero()
                                          ? std::strong_ordering::greater
-                                         : std::tie(a.exponent_, a.significand_) <=> std::tie(b.exponent_, b.significand_);
+                                         // Field by field: the browser build's library has no <=> of tuples.
+                                         : a.exponent_ != b.exponent_ ? a.exponent_ <=> b.exponent_
+                                                                      : a.significand_ <=> b.significand_;
     if (!a.negative_) return magnitude;
     return 0 <=> magnitude;
 }

@@ -78,8 +78,9 @@ std::vector<std::string> hint_lines(const FaultDiagnosis& diagnosis) {
 
 // The hint starts one row below the end of the report, as the exit prompt
 // would; when that leaves no room above the footer, the view rows scroll up
-// far enough. A report on row 25 has scrolled the whole screen, the title bar
-// with it, so the title bar is drawn again.
+// far enough. A report that reached row 25 has scrolled the whole screen, the
+// title bar with it, so the title bar is drawn again (over itself otherwise,
+// which changes nothing).
 void show_hint(Screen& screen, const std::vector<std::string>& lines) {
     const int count = static_cast<int>(lines.size());
     int first = screen.row() + 1;
@@ -90,6 +91,12 @@ void show_hint(Screen& screen, const std::vector<std::string>& lines) {
         first -= excess;
     }
     draw_title_bar(screen);
+    // The rows below the report are the hint's: whatever the scroll brought
+    // up into them, the function-key legend of row 25 say, is blanked.
+    for (int row = first - 1; row <= kHintBottom; ++row) {
+        screen.move_cursor(row, 1);
+        screen.put_text(blanks(kScreenColumns));
+    }
     screen.move_cursor(first, 1);
     for (const std::string& line : lines) screen.put_text(line, Separator::EndOfLine);
 }

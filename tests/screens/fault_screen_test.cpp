@@ -90,6 +90,21 @@ TEST(FaultScreen, HintBelowTheReportAndAboveTheFooter) {
     }
 }
 
+// The function-key legend on row 25 goes up with the view rows when they
+// make room for the hint; it must not show between the report and the hint.
+TEST(FaultScreen, TheLegendScrolledUpDoesNotShowInTheHint) {
+    FaultRun run(23);
+    run.console.screen.set_function_key_legend(true);
+    run.terminal.type("x");
+    run.show();
+    const Screen& screen = run.screen();
+    EXPECT_EQ(row_utf8(screen, 21), kMessage);
+    EXPECT_EQ(row_utf8(screen, 22), "");
+    EXPECT_EQ(row_utf8(screen, 23), kHintTop);
+    EXPECT_EQ(row_utf8(screen, 24), kHintBottom);
+    expect_footer(screen);
+}
+
 // With standard output a file the report is not on the screen; the hint
 // keeps its place below the last entry.
 TEST(FaultScreen, ReportToAFileLeavesTheHintBelowTheEntry) {

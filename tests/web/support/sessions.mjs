@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 
 // The sessions that redirect standard input or output: a page has neither.
-export const redirectedSessions = ['piped', 'redirected-input'];
+export const redirectedSessions = ['fault-from-a-file', 'piped', 'piped-keyboard', 'redirected-input'];
 
 // Texts that show the program has finished a screen (tests/e2e/screen_texts.hpp).
 const texts = {
@@ -21,6 +21,7 @@ const texts = {
   innerDiameter: 'İç capı giriniz  (m) :',
   exitPrompt: 'Hit any key to return to system',
   break: '*Break*',
+  faultFooter: ' ENTER: aynı veri ve özelliklerle yeniden tasarım, diğer bir tuş: okul numarası',
 };
 
 // One session's steps on a PageRun; `expect` takes only the step's name.
@@ -69,12 +70,31 @@ class Steps {
   }
 }
 
+// The fault end and the break end: the report and the exit prompt, then the
+// screen as the run left it.
 async function endingSession(s, keys) {
   await keys(s);
   await s.expect('01-report');
   await s.typeWhenWaiting('q');
   await s.expectNormalExit();
   await s.expect('02-after-the-key');
+}
+
+// A fault in the design cycle: the report, a hint and a footer; another key
+// asks for the next student number.
+async function designFaultSession(s, keys) {
+  await keys(s);
+  await s.expect('01-report');
+  await s.type('q');
+  await s.expect('02-student-prompt');
+  await s.enter('0');
+  await s.waitText(texts.farewell);
+  await s.expectNormalExit();
+}
+
+async function toFlowMenu(s, student) {
+  await s.throughTheDefaults(student);
+  await s.waitText(texts.flowMenu);
 }
 
 export const sessions = {
@@ -198,26 +218,63 @@ export const sessions = {
     await s.expectNormalExit();
   },
 
-  'fault-overflow': (s) => endingSession(s, async () => {
-    await s.throughTheDefaults('45');
+  'student-30': async (s) => {
+    await s.throughTheDefaults('30');
     await s.answer(texts.flowMenu, '2');
+    await s.answer(texts.tubeMenu, '5');
+    await s.answer(texts.velocityPrompt, '0.5');
+    await s.expect('01-result-screen');
+    await s.type(' ');
+    await s.waitText(texts.passScreen);
+    await s.type(' ');
+    await s.answer(texts.studentPrompt, '0');
+    await s.waitText(texts.farewell);
+    await s.expectNormalExit();
+  },
+
+  'fault-then-redesign': async (s) => {
+    await s.throughTheDefaults('30');
+    await s.answer(texts.flowMenu, '1');
+    await s.expect('01-fault');
+    await s.press('Enter');
+    await s.expect('02-flow-menu-again');
+    await s.enter('2');
+    await s.answer(texts.tubeMenu, '5');
+    await s.answer(texts.velocityPrompt, '0.5');
+    await s.expect('03-result-screen');
+    await s.type(' ');
+    await s.waitText(texts.passScreen);
+    await s.type(' ');
+    await s.answer(texts.studentPrompt, '0');
+    await s.waitText(texts.farewell);
+    await s.expectNormalExit();
+  },
+
+  'fault-overflow': (s) => designFaultSession(s, async () => {
+    await toFlowMenu(s, '45');
+    await s.enter('2');
     await s.answer(texts.tubeMenu, '9');
     await s.answer(texts.velocityPrompt, '5');
     await s.waitText('Overflow in module ZELVA');
   }),
 
-  'fault-illegal-function-call': (s) => endingSession(s, async () => {
-    await s.throughTheDefaults('30');
-    await s.answer(texts.flowMenu, '1');
+  'fault-counter-flow': (s) => designFaultSession(s, async () => {
+    await toFlowMenu(s, '10');
+    await s.enter('2');
     await s.waitText('Illegal function call in module ZELVA');
   }),
 
-  'fault-division-by-zero': (s) => endingSession(s, async () => {
-    await s.throughTheDefaults('45');
-    await s.answer(texts.flowMenu, '2');
+  'fault-division-by-zero': (s) => designFaultSession(s, async () => {
+    await toFlowMenu(s, '45');
+    await s.enter('2');
     await s.answer(texts.tubeMenu, '2.5');
     await s.answer(texts.velocityPrompt, '0.5');
     await s.waitText('Division by zero in module ZELVA');
+  }),
+
+  'fault-student-number': (s) => endingSession(s, async () => {
+    await s.answer(texts.studentPrompt, '1E37');
+    await s.waitText('Overflow in module ZELVA');
   }),
 
   break: (s) => endingSession(s, async () => {

@@ -43,8 +43,22 @@ struct Typed {
     std::string plot_file;
 };
 
-void say(const std::string& message) {
-    const std::string line = "zelvaronic-key: " + message + "\n";
+// One line on standard error. The message may quote what was typed: a
+// control character in it is written as \xHH, never sent to the terminal.
+void say(std::string_view message) {
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.remove_suffix(1);
+    std::string line = "zelvaronic-key: ";
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            line += escape;
+        } else {
+            line += c;
+        }
+    }
+    line += '\n';
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());  // nowhere else to say it
 }
 
@@ -141,14 +155,6 @@ void add_options(CLI::App& app, Typed& typed) {
     app.set_version_flag("--version", "zelvaronic-key " ZELVARONIC_VERSION);
 }
 
-// A parse error's text on one line.
-std::string one_line(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 int run_key(const Request& request) {
     const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> list;
@@ -200,7 +206,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return write_stdout(std::string(version.what()) + "\n");
     } catch (const CLI::ParseError& error) {
-        say(one_line(error.what()));
+        say(error.what());
         return kBadInput;
     } catch (const BadInput& error) {
         say(error.what());

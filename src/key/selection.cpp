@@ -61,10 +61,11 @@ std::vector<float> read_list(std::string_view text, std::string_view what) {
         const float first = read_value(piece.substr(0, dash), what);
         const float last = read_value(piece.substr(dash + 1), what);
         if (last < first) throw BadInput(std::string(what) + ": the range " + quoted(piece) + " runs backwards");
-        if (static_cast<double>(last) - first >= static_cast<double>(kMostDesigns))
+        if (static_cast<double>(last) - first + static_cast<double>(values.size()) >= static_cast<double>(kMostDesigns))
             throw BadInput(std::string(what) + ": the range " + quoted(piece) + " is too long");
         for (double value = first; value <= last; value += 1) values.push_back(static_cast<float>(value));
     }
+    if (values.size() > kMostDesigns) throw BadInput(std::string(what) + ": the list is too long");
     return values;
 }
 

@@ -151,6 +151,13 @@ class Refusals(unittest.TestCase):
                 self.assertTrue(message.endswith("\n"))
                 self.assertIn(said, message)
 
+    def test_typed_control_characters_are_not_sent_to_the_terminal(self):
+        for args in (["--students", "4\x1b[2J"], ["--bo\x07gus"]):
+            run = key(*args)
+            self.assertEqual((run.returncode, run.stdout), (2, b""))
+            self.assertFalse(any(byte < 0x20 for byte in run.stderr[:-1]), run.stderr)
+            self.assertRegex(run.stderr.decode(), r"\\x(1B|07)")
+
     def test_help_and_version(self):
         run = key("--help")
         self.assertEqual(run.returncode, 0)

@@ -6,6 +6,8 @@ import csv
 import io
 import json
 import os
+import re
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -165,6 +167,21 @@ class Refusals(unittest.TestCase):
             self.assertIn(option, run.stdout.decode())
         run = key("--version")
         self.assertEqual((run.returncode, run.stdout), (0, b"zelvaronic-key 1.0\n"))
+
+
+class ManualPage(unittest.TestCase):
+    PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "zelvaronic-key.1")
+
+    @unittest.skipUnless(shutil.which("groff"), "groff is not installed")
+    def test_the_page_formats_without_warnings(self):
+        run = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z", self.PAGE], capture_output=True, timeout=60)
+        self.assertEqual((run.returncode, run.stderr), (0, b""))
+
+    def test_the_page_names_every_option_of_the_help(self):
+        with open(self.PAGE, encoding="utf-8") as source:
+            page = source.read().replace("\\-", "-")
+        for option in re.findall(r"--[a-z-]+", key("--help").stdout.decode()):
+            self.assertIn(option, page)
 
 
 class WriteErrors(unittest.TestCase):

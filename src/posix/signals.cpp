@@ -26,7 +26,9 @@ alignas(16) char g_alternate_stack[kAlternateStackSize];
 // ones. SIGINT is the Ctrl+Break key instead.
 constexpr int kEndingSignals[] = {
     SIGHUP, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
-    SIGIO, SIGPWR, SIGSTKFLT,
+#ifdef __linux__
+    SIGIO, SIGPWR, SIGSTKFLT,  // Linux's own, which end the process there
+#endif
 };
 // Raised by a fault in the program itself; ignoring them would not keep the
 // kernel from ending the process, so they are always answered.
@@ -95,8 +97,10 @@ int install_signal_handlers() {
     for (const int noted : {SIGCONT, SIGWINCH}) install(noted, on_noted_signal, SA_RESTART);
     for (const int ending : kEndingSignals)
         if (!ignored_at_start(ending)) install(ending, on_ending_signal, SA_ONSTACK);
+#ifdef SIGRTMIN
     for (int ending = SIGRTMIN; ending <= SIGRTMAX; ++ending)
         if (!ignored_at_start(ending)) install(ending, on_ending_signal, SA_ONSTACK);
+#endif
     for (const int crash : kCrashSignals) install(crash, on_ending_signal, SA_ONSTACK);
     return g_event_pipe[0];
 }

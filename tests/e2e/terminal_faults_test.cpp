@@ -297,6 +297,7 @@ TEST(WindowOneRowShort, ShowsTheNoticeWhenTheTerminalDoesNotGrow) {
 }
 
 struct Pause {
+    const char* name;
     const char* escdelay;  // nullptr: not set
     bool keys_survive;     // a sequence split by 100 ms is still one key
 };
@@ -322,8 +323,10 @@ TEST_P(EscapePause, FollowsEscdelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, EscapePause,
-                         ::testing::Values(Pause{nullptr, false}, Pause{"300", true}, Pause{"3OO", false},
-                                           Pause{"99999999999", false}, Pause{"-300", false}));
+                         ::testing::Values(Pause{"Unset", nullptr, false}, Pause{"ThreeHundred", "300", true},
+                                           Pause{"Letters", "3OO", false}, Pause{"Absurd", "99999999999", false},
+                                           Pause{"Negative", "-300", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelvaronic::e2e

@@ -56,15 +56,22 @@ test('beside every result screen, the picture of that design with the values the
   withPage(async (run, s) => {
     const picture = () => run.page.$eval('#picture', (figure) =>
       ({ hidden: figure.hidden, text: figure.querySelector('svg')?.textContent ?? '' }));
+    // The picture follows the result screen's paint.
+    const pictureWith = async (text) => {
+      await run.page.waitForFunction((wanted) => {
+        const figure = document.getElementById('picture');
+        return !figure.hidden && figure.textContent.includes(wanted);
+      }, { timeout: 5000 }, text);
+      return picture();
+    };
     assert.equal((await picture()).hidden, true, 'a picture before any design');
     await s.throughTheDefaults('45');
     await s.answer('1 yada 2 ? :', '2');
     await s.answer('Hangi boru kullanılsın? :', '5');
     await s.answer('Bu borulardan geçecek soğuk suyun hızı ne olsun? (m/sn) :', '0.5');
     await run.settle();
-    const counter = await picture();
-    assert.equal(counter.hidden, false);
     assert.deepEqual(resultValues(await run.text()), { lmtd: '24.91644', length: '15.43335' });
+    const counter = await pictureWith('24.91644 °C');
     for (const value of ['67.5 °C', '47.5 °C', '45 °C', '20 °C', '24.91644 °C', '15.43335 m']) {
       assert.ok(counter.text.includes(value), `${value} is not in the picture: ${counter.text}`);
     }
@@ -74,9 +81,9 @@ test('beside every result screen, the picture of that design with the values the
     await s.answer('Hangi boru kullanılsın? :', '3');
     await s.answer('Bu borulardan geçecek soğuk suyun hızı ne olsun? (m/sn) :', '');
     await run.settle();
-    const parallel = await picture();
     const shown = resultValues(await run.text());
     assert.notEqual(shown.lmtd, '24.91644');
+    const parallel = await pictureWith(`${shown.lmtd} °C`);
     for (const value of [`${shown.lmtd} °C`, `${shown.length} m`]) {
       assert.ok(parallel.text.includes(value), `${value} is not in the picture: ${parallel.text}`);
     }

@@ -153,10 +153,15 @@
     });
   }
 
+  // Once the result screen is painted: room for the picture means a new font
+  // size, which costs the terminal a new measuring and drawing, and the
+  // answer to the key must not wait for it.
   function showPicture(svg) {
-    picture.innerHTML = svg;
-    picture.hidden = false;
-    fitToWindow();
+    requestAnimationFrame(() => setTimeout(() => {
+      picture.innerHTML = svg;
+      picture.hidden = false;
+      fitToWindow();
+    }));
   }
   // A click shows the picture as large as the window, another puts it back.
   picture.addEventListener('click', () => {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
@@ -67,7 +68,7 @@ void write_before(int fd, const Text& text, long deadline) {
 
 void copy_text(Text& text, std::string_view bytes) {
     const std::size_t size = bytes.size() < kTextCapacity ? bytes.size() : kTextCapacity;
-    for (std::size_t i = 0; i < size; ++i) text.bytes[i] = bytes[i];
+    if (size > 0) std::memcpy(text.bytes, bytes.data(), size);
     text.size = size;
 }
 

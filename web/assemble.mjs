@@ -3,7 +3,8 @@
 // everything inlined, which opens from disk.
 //   node assemble.mjs PROGRAM_DIR OUT_DIR
 // PROGRAM_DIR holds zelvaronic.js and zelvaronic.wasm. A few lines of our own
-// rather than a bundler: the page is five files and nothing needs rewriting.
+// rather than a bundler: the page is seven files and nothing in them needs
+// rewriting.
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';

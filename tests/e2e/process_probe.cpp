@@ -1,7 +1,5 @@
 #include "process_probe.hpp"
 
-#include <sys/syscall.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,6 +46,17 @@ bool descends_from(pid_t pid, pid_t ancestor, const std::map<pid_t, pid_t>& pare
     return false;
 }
 
+// A program built for another processor runs inside its emulator: the
+// process's executable is the emulator, and the program one of its arguments.
+bool emulator_running(pid_t pid, const fs::path& program) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    std::string argument;
+    std::getline(in, argument, '\0');  // the emulator itself
+    while (std::getline(in, argument, '\0'))
+        if (fs::path(argument) == program) return true;
+    return false;
+}
+
 }  // namespace
 
 pid_t find_descendant_running(pid_t ancestor, const std::string& path) {
@@ -58,16 +67,20 @@ pid_t find_descendant_running(pid_t ancestor, const std::string& path) {
         if (!descends_from(pid, ancestor, parent_of)) continue;
         const fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
         if (!error && exe == wanted) return pid;
+        if (emulator_running(pid, wanted)) return pid;
     }
     return -1;
 }
 
+// Told by the kernel's name for the place the process sleeps in, which,
+// unlike a system call number, is the same whatever processor the program, or
+// the emulator running it, was built for.
 bool blocked_waiting_for_input(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-    long number = -1;
-    if (!(in >> number)) return false;  // "running", or the process is gone
-    for (long waiting : {long(SYS_read), long(SYS_poll), long(SYS_ppoll), long(SYS_select), long(SYS_pselect6)})
-        if (number == waiting) return true;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/wchan");
+    std::string where;
+    if (!(in >> where)) return false;  // the process is gone
+    for (const char* waiting : {"poll", "select", "n_tty_read", "pipe_read", "wait_woken"})
+        if (where.find(waiting) != std::string::npos) return true;
     return false;
 }
 

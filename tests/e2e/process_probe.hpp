@@ -10,11 +10,12 @@
 
 namespace zelvaronic::e2e {
 
-// The first descendant of `ancestor` running the executable `path`; -1 if none.
+// The first descendant of `ancestor` running the executable `path`, itself or
+// in an emulator that was given it; -1 if none.
 pid_t find_descendant_running(pid_t ancestor, const std::string& path);
 
-// Whether the process is blocked in a system call that waits for input
-// (read, poll, select and their variants).
+// Whether the process is asleep in the kernel waiting for input (in poll or
+// select, or a read of a terminal or a pipe).
 bool blocked_waiting_for_input(pid_t pid);
 
 // The bytes the process has read so far, from any descriptor; -1 if it is gone.

@@ -24,6 +24,9 @@
 #ifndef ZELVARONIC_GOLDEN_DIR
 #error "ZELVARONIC_GOLDEN_DIR must name the fixture directory"
 #endif
+#ifndef ZELVARONIC_PROGRAM_IMAGE
+#error "ZELVARONIC_PROGRAM_IMAGE must name the executable file the program's process runs"
+#endif
 #ifndef ZELVARONIC_FOREGROUND_JOB
 #error "ZELVARONIC_FOREGROUND_JOB must name the foreground job launcher"
 #endif
@@ -58,6 +61,12 @@ std::string program_path() {
     const char* other = std::getenv("ZELVARONIC_PROGRAM");
     return other != nullptr && *other != '\0' ? other : ZELVARONIC_BINARY;
 }
+// The executable the program's process runs: the same file, unless the program
+// is started through a script that runs it in an emulator.
+std::string program_image() {
+    const char* other = std::getenv("ZELVARONIC_PROGRAM");
+    return other != nullptr && *other != '\0' ? other : ZELVARONIC_PROGRAM_IMAGE;
+}
 std::string golden_directory() { return ZELVARONIC_GOLDEN_DIR; }
 
 std::string shell_quote(std::string_view text) {
@@ -90,7 +99,7 @@ pid_t ProgramRun::program_pid() {
     const pid_t pane = pane_.pane_pid();
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     for (;;) {
-        const pid_t program = find_descendant_running(pane, program_path());
+        const pid_t program = find_descendant_running(pane, program_image());
         if (program > 0 || std::chrono::steady_clock::now() >= deadline) return program;
         std::this_thread::sleep_for(20ms);
     }

@@ -14,8 +14,11 @@
 
 namespace zelvaronic::e2e {
 
-// The program under test: the one built here, or $ZELVARONIC_PROGRAM.
+// The program under test: the one built here, or $ZELVARONIC_PROGRAM. A
+// build for another processor is started through a script that runs it in
+// its emulator; program_image() is then the program itself.
 std::string program_path();
+std::string program_image();
 std::string golden_directory();
 std::string shell_quote(std::string_view text);
 

@@ -54,7 +54,38 @@ Float80 Float80::round_to(const Format& format, bool negative, std::int64_t scal
     if (sticky) m |= 1;  // below the rounding point, which lies at least two bits higher
 
     // The exponents of the leading bit and of the last bit the format keeps.
-    const std::int64_t top = scale + bit_length(m) - 1;
+    const int length = bit_length(m);
+    const std::int64_t top = scale + length - 1;
+    if (top >= format.min_exponent && top <= format.max_exponent) {
+        // A normal result, the common case: the leading bit to the top of 128
+        // bits, the kept bits above the rest, ties to even.
+        const u128 aligned = m << (128 - length);
+        u128 kept = aligned >> (128 - format.precision);
+        const u128 rest = aligned << format.precision;
+        const u128 half = u128{1} << 127;
+        std::int64_t exponent = top;
+        if (rest > half || (rest == half && (kept & 1) != 0)) {
+            ++kept;
+            if (kept >> format.precision != 0) {  // carried into the next power of two
+                kept >>= 1;
+                ++exponent;
+            }
+        }
+        if (exponent > format.max_exponent) {
+            result.exponent_ = kInfiniteExponent;
+            result.significand_ = std::uint64_t{1} << 63;
+            return result;
+        }
+        result.exponent_ = static_cast<std::int32_t>(exponent);
+        result.significand_ = static_cast<std::uint64_t>(kept << (64 - format.precision));
+        return result;
+    }
+    return round_near_the_ends(format, result, scale, m, top);
+}
+
+// A result among the subnormals, below them, or beyond the largest number.
+Float80 Float80::round_near_the_ends(const Format& format, Float80 result, std::int64_t scale, u128 m,
+                                     std::int64_t top) {
     const std::int64_t last = std::max(top, static_cast<std::int64_t>(format.min_exponent)) - (format.precision - 1);
     const std::int64_t dropped = last - scale;
 
@@ -116,6 +147,17 @@ std::uint64_t Float80::significand_bits() const {
     return significand_ >> (kExtended.min_exponent - exponent_);
 }
 
+// A significand of up to 64 bits times 2^scale, exactly.
+Float80 Float80::exact(bool negative, std::int64_t scale, std::uint64_t significand) {
+    Float80 result;
+    result.negative_ = negative;
+    if (significand == 0) return result;
+    const int zeros = std::countl_zero(significand);
+    result.significand_ = significand << zeros;
+    result.exponent_ = static_cast<std::int32_t>(scale + 63 - zeros);
+    return result;
+}
+
 Float80 Float80::from_single(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const bool negative = (bits >> 31) != 0;
@@ -123,7 +165,7 @@ Float80 Float80::from_single(float value) {
     std::uint64_t fraction = bits & 0x7FFFFF;
     if (biased == 0xFF) return round(negative, 16384, 1, false);  // an infinity stays one
     if (biased != 0) fraction |= 0x800000;
-    return round(negative, (biased == 0 ? 1 : biased) - 127 - 23, fraction, false);
+    return exact(negative, (biased == 0 ? 1 : biased) - 127 - 23, fraction);
 }
 
 Float80 Float80::from_double(double value) {
@@ -133,13 +175,13 @@ Float80 Float80::from_double(double value) {
     std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased == 0x7FF) return round(negative, 16384, 1, false);
     if (biased != 0) fraction |= std::uint64_t{1} << 52;
-    return round(negative, (biased == 0 ? 1 : biased) - 1023 - 52, fraction, false);
+    return exact(negative, (biased == 0 ? 1 : biased) - 1023 - 52, fraction);
 }
 
 Float80 Float80::from_int(std::int64_t value) {
     const bool negative = value < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return round(negative, 0, magnitude, false);
+    return exact(negative, 0, magnitude);
 }
 
 float Float80::to_single() const {

@@ -86,6 +86,10 @@ public:
 private:
     static constexpr std::int32_t kInfiniteExponent = 0x7FFFFFFF;
 
+    static Float80 exact(bool negative, std::int64_t scale, std::uint64_t significand);
+    static Float80 round_near_the_ends(const Format& format, Float80 result, std::int64_t scale,
+                                       unsigned __int128 m, std::int64_t top);
+
     bool negative_ = false;
     std::int32_t exponent_ = 0;
     std::uint64_t significand_ = 0;

@@ -45,8 +45,9 @@ void expect_exit_status(std::optional<int> status, int exit_status) {
 // The student-number prompt with a 4 typed: the program waits in the line.
 void at_the_prompt_with_a_digit(PtySession& run) {
     ASSERT_TRUE(run.wait_for(kStudentPrompt)) << run.output();
+    const std::size_t before = run.output().size();
     run.send("4");
-    ASSERT_TRUE(run.wait_for("4", 5s, run.output().size() - 1));
+    ASSERT_TRUE(run.wait_for("4", 5s, before));
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (!blocked_waiting_for_input(run.pid()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(5ms);

@@ -5,6 +5,8 @@
 
 #include "numeric/float80_math.hpp"
 
+#include <bit>
+
 namespace zelvaronic {
 
 namespace {
@@ -52,9 +54,8 @@ float store_single(extended x) {
     // One store rounding, straight from 64 significand bits to 24, subnormals
     // included; never by way of a double. From the point halfway between the
     // largest single and 2^128 on, the rounding gives an infinity.
-    const Float80 value = x.value();
-    const float single = value.to_single();
-    if (Float80::from_single(single).is_infinite()) raise_fault(FaultKind::Overflow);
+    const float single = x.value().to_single();
+    if ((std::bit_cast<std::uint32_t>(single) & 0x7F800000) == 0x7F800000) raise_fault(FaultKind::Overflow);
     return single;
 }
 

@@ -60,6 +60,26 @@ Float80 Float80::round_to(const Format& format, bool negative, std::int64_t scal
         // A normal result, the common case: the leading bit to the top of 128
         // bits, the kept bits above the rest, ties to even.
         const u128 aligned = m << (128 - length);
+        if (format.precision == 64) {
+            std::uint64_t kept = static_cast<std::uint64_t>(aligned >> 64);
+            const auto rest = static_cast<std::uint64_t>(aligned);
+            const std::uint64_t half = std::uint64_t{1} << 63;
+            std::int64_t exponent = top;
+            if (rest > half || (rest == half && (kept & 1) != 0)) {
+                if (++kept == 0) {  // carried into the next power of two
+                    kept = half;
+                    ++exponent;
+                }
+            }
+            if (exponent <= format.max_exponent) {
+                result.exponent_ = static_cast<std::int32_t>(exponent);
+                result.significand_ = kept;
+                return result;
+            }
+            result.exponent_ = kInfiniteExponent;
+            result.significand_ = half;
+            return result;
+        }
         u128 kept = aligned >> (128 - format.precision);
         const u128 rest = aligned << format.precision;
         const u128 half = u128{1} << 127;
@@ -231,14 +251,22 @@ Float80 operator*(Float80 a, Float80 b) {
 Float80 operator/(Float80 a, Float80 b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.is_zero()) return Float80::round(negative, 0, 0, false);
-    // 64 or 65 quotient bits from a 128-bit dividend, then two more.
-    const u128 dividend = u128{a.significand_} << 64;
-    const u128 quotient = dividend / b.significand_;
-    const u128 remainder = dividend % b.significand_;
-    const u128 next = (remainder << 2) / b.significand_;
-    const bool sticky = (remainder << 2) % b.significand_ != 0;
-    const std::int64_t scale = static_cast<std::int64_t>(a.exponent_) - b.exponent_ - 66;
-    return Float80::round(negative, scale, (quotient << 2) | next, sticky);
+    // 64 quotient bits from a 128-bit dividend (one bit less of it when the
+    // dividend's significand is the larger), then two more by long division.
+    const bool larger = a.significand_ >= b.significand_;
+    const u128 dividend = u128{a.significand_} << (larger ? 63 : 64);
+    const u128 divisor = b.significand_;
+    const u128 quotient = dividend / divisor;
+    u128 remainder = dividend - quotient * divisor;
+    u128 m = quotient;
+    for (int bit = 0; bit < 2; ++bit) {
+        remainder <<= 1;
+        const bool one = remainder >= divisor;
+        remainder -= one ? divisor : 0;
+        m = (m << 1) | (one ? 1 : 0);
+    }
+    const std::int64_t scale = static_cast<std::int64_t>(a.exponent_) - b.exponent_ - 66 + (larger ? 1 : 0);
+    return Float80::round(negative, scale, m, remainder != 0);
 }
 
 namespace {

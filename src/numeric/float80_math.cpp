@@ -18,8 +18,11 @@
 // irrational for every f that is not a whole number.
 #include "numeric/float80_math.hpp"
 
+#include "numeric/float80_tables.hpp"
+
 #include <array>
 #include <bit>
+#include <algorithm>
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
@@ -197,6 +200,7 @@ template <int Words>
 Approx<Words> operator*(const Approx<Words>& a, const Approx<Words>& b) {
     Approx<Words> r;
     if (a.is_zero() || b.is_zero()) return r;
+    r.negative = a.negative != b.negative;
     std::array<u64, 2 * Words> p{};
     for (int i = 0; i < Words; ++i) {
         u64 carry = 0;
@@ -208,9 +212,11 @@ Approx<Words> operator*(const Approx<Words>& a, const Approx<Words>& b) {
         p[i + Words] = carry;
     }
     const bool short_by_one = (p[2 * Words - 1] >> 63) == 0;
-    if (short_by_one) shift_left(p, 1);
+    if (short_by_one) {
+        for (int i = 2 * Words - 1; i > 0; --i) p[i] = (p[i] << 1) | (p[i - 1] >> 63);
+        p[0] <<= 1;
+    }
     for (int i = 0; i < Words; ++i) r.m[i] = p[Words + i];
-    r.negative = a.negative != b.negative;
     r.exponent = a.exponent + b.exponent + 64 * Words - (short_by_one ? 1 : 0);
     return r;
 }
@@ -225,12 +231,68 @@ bool magnitude_below(const Approx<Words>& a, const Approx<Words>& b) {
     return false;
 }
 
+int bit_length(u128 v) {
+    const auto high = static_cast<u64>(v >> 64);
+    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<u64>(v));
+}
+
+// The sum of two 2-word values in 128-bit integers, with a guard word for the
+// aligned smaller operand as below.
+Approx<2> add_2(const Approx<2>& a, const Approx<2>& b) {
+    const u128 larger = (static_cast<u128>(a.m[1]) << 64) | a.m[0];
+    u128 smaller = (static_cast<u128>(b.m[1]) << 64) | b.m[0];
+    u64 guard = 0;
+    const std::int64_t distance = a.exponent - b.exponent;
+    if (distance >= 192) {
+        smaller = 0;
+    } else if (distance >= 128) {
+        guard = static_cast<u64>(smaller >> (distance - 64));
+        smaller = 0;
+    } else if (distance >= 64) {
+        guard = static_cast<u64>(smaller >> (distance - 64));
+        smaller >>= distance;
+    } else if (distance > 0) {
+        guard = static_cast<u64>(smaller << (64 - distance));
+        smaller >>= distance;
+    }
+    Approx<2> r;
+    r.negative = a.negative;
+    u128 high;
+    if (a.negative == b.negative) {
+        high = larger + smaller;
+        if (high < larger) {  // carried: one bit more, the lowest one dropped
+            guard = static_cast<u64>(high << 63) | (guard >> 1);
+            high = (high >> 1) | (u128{1} << 127);
+            r.exponent = a.exponent + 1;
+        } else {
+            r.exponent = a.exponent;
+        }
+    } else {
+        const u64 borrow = guard != 0 ? 1 : 0;
+        guard = 0 - guard;
+        high = larger - smaller - borrow;
+        r.exponent = a.exponent;
+        if (high == 0 && guard == 0) return Approx<2>{};
+    }
+    // Normalise: the leading bit to the top, the guard word's bits behind it.
+    const int zeros = high == 0 ? 128 + std::countl_zero(guard) : 128 - bit_length(high);
+    if (zeros >= 128) {
+        high = static_cast<u128>(guard) << (zeros - 64);
+    } else if (zeros > 0) {
+        high = (high << zeros) | (zeros >= 64 ? static_cast<u128>(guard) << (zeros - 64) : static_cast<u128>(guard >> (64 - zeros)));
+    }
+    r.exponent -= zeros;
+    r.m = {static_cast<u64>(high), static_cast<u64>(high >> 64)};
+    return r;
+}
+
 // The sum, with one guard word for the aligned smaller operand, truncated.
 template <int Words>
 Approx<Words> operator+(Approx<Words> a, Approx<Words> b) {
     if (b.is_zero()) return a;
     if (a.is_zero()) return b;
     if (magnitude_below(a, b)) std::swap(a, b);
+    if constexpr (Words == 2) return add_2(a, b);
     std::array<u64, Words + 2> larger{}, smaller{};  // a guard word below, a carry word above
     for (int i = 0; i < Words; ++i) {
         larger[i + 1] = a.m[i];
@@ -269,12 +331,8 @@ Approx<Words> operator-(Approx<Words> a) {
     return a;
 }
 
-int bit_length(u128 v) {
-    const auto high = static_cast<u64>(v >> 64);
-    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<u64>(v));
-}
-
-// n / d for 0 < n < d < 2^66, truncated: long division 62 bits at a time.
+// n / d for 0 < n < d < 2^77, truncated: long division as many bits at a
+// time as 128 bits hold beside the divisor.
 template <int Words>
 Approx<Words> quotient(bool negative, u128 n, u128 d) {
     // Bring n to [d/2, d): the first quotient bit is then 1.
@@ -284,16 +342,16 @@ Approx<Words> quotient(bool negative, u128 n, u128 d) {
         n >>= 1;
         --shift;
     }
-    constexpr int kChunk = 62;
-    constexpr int kChunks = (64 * Words + kChunk - 1) / kChunk;
-    std::array<u64, Words + 1> q{};
-    for (int c = 0; c < kChunks; ++c) {
-        n <<= kChunk;
-        shift_left(q, kChunk);
+    const int chunk = std::min(63, 127 - bit_length(d));
+    const int chunks = (64 * Words + chunk - 1) / chunk;
+    std::array<u64, Words + 2> q{};
+    for (int c = 0; c < chunks; ++c) {
+        n <<= chunk;
+        shift_left(q, chunk);
         q[0] |= static_cast<u64>(n / d);
         n %= d;
     }
-    shift_right(q, kChunks * kChunk - 64 * Words);
+    shift_right(q, chunks * chunk - 64 * Words);
     Approx<Words> r;
     r.negative = negative;
     for (int i = 0; i < Words; ++i) r.m[i] = q[i];
@@ -401,6 +459,17 @@ std::optional<Float80> rounded(const Approx<Words>& a, bool certain_only) {
         return Float80::round(a.negative, scale, top, sticky);
     };
     if (!certain_only) return round_with_offset(false, 0);
+    if constexpr (Words == 2) {
+        // A normal result keeps the upper 64 of the 128 bits: then only a
+        // midpoint, the lower 64 bits at 2^63, can lie within the bound.
+        const std::int64_t leading = a.exponent + 127;
+        if (leading >= Float80::kExtended.min_exponent && leading < Float80::kExtended.max_exponent) {
+            const u64 below = a.m[0];
+            const u64 half = u64{1} << 63;
+            if ((below > half ? below - half : half - below) <= kErrorBound) return std::nullopt;
+            return Float80::round(a.negative, a.exponent, (static_cast<u128>(a.m[1]) << 64) | below, false);
+        }
+    }
     const Float80 low = round_with_offset(true, kErrorBound);
     const Float80 high = round_with_offset(false, kErrorBound);
     if (low.sign_exponent_bits() != high.sign_exponent_bits() || low.significand_bits() != high.significand_bits())
@@ -424,6 +493,18 @@ constexpr int exp_terms(int words, std::int64_t w_exponent) {
     return terms;
 }
 static_assert(2 * (exp_terms(kMaxWords, -1) / 2 + 1) + 2 < kFactorials);
+
+// The pairs of terms E and O take, by the exponent of |w|, looked up.
+template <int Words>
+int exp_pairs(std::int64_t w_exponent) {
+    static constexpr auto kPairs = [] {
+        std::array<int, 64 * Words + 8> pairs{};
+        for (std::size_t i = 1; i < pairs.size(); ++i) pairs[i] = exp_terms(Words, -static_cast<int>(i)) / 2 + 1;
+        return pairs;
+    }();
+    const std::int64_t index = -w_exponent;
+    return index < static_cast<std::int64_t>(kPairs.size()) ? kPairs[index] : 1;
+}
 static_assert(terms_for(kMaxWords, -5) < kAtanhTerms);
 
 template <int Words>
@@ -431,10 +512,21 @@ std::int64_t magnitude_exponent(const Approx<Words>& a) {
     return a.exponent + 64 * Words;  // |a| < 2^this
 }
 
-// y × log2(x), x > 0 and not a power of two, y not zero.
+// atanh(s) / s = Σ s^2j / (2j + 1), by Horner's rule in s², in fixed point.
 template <int Words>
-std::optional<Float80> y_log2_x_with(Float80 y, Float80 x, bool certain_only) {
-    // m = significand / 2^63, or / 2^64 above √2, so that m is in [√½, √2).
+Approx<Words> atanh_over(const Approx<Words>& s) {
+    const Approx<Words> s2 = s * s;
+    const Fixed<Words> q = fixed_from(s2);
+    const int terms = terms_for(Words, magnitude_exponent(s2));
+    Fixed<Words> sum = fixed_from_table<Words>(kOddReciprocalsFixed[terms]);
+    for (int j = terms - 1; j >= 0; --j) sum = fixed_from_table<Words>(kOddReciprocalsFixed[j]) + q * sum;
+    return approx_from(false, sum);
+}
+
+// log2(x), x > 0 and not a power of two, with m = significand / 2^63, or / 2^64
+// above √2, so that m is in [√½, √2): k + (2/ln 2) × atanh((m − 1)/(m + 1)).
+template <int Words>
+Approx<Words> log2_of(Float80 x) {
     constexpr u64 kRootTwo = 0xB504F333F9DE6484;  // √2 × 2^63, rounded down
     const u64 significand = x.significand();
     const bool above_root_two = significand > kRootTwo;
@@ -443,32 +535,59 @@ std::optional<Float80> y_log2_x_with(Float80 y, Float80 x, bool certain_only) {
     const u128 n = above_root_two ? one - significand : significand - one;
     const u128 d = one + significand;
     const Approx<Words> s = quotient<Words>(above_root_two, n, d);
-
-    // atanh(s) / s by Horner's rule in s², in fixed point.
-    const Approx<Words> s2 = s * s;
-    const Fixed<Words> q = fixed_from(s2);
-    const int terms = terms_for(Words, magnitude_exponent(s2));
-    Fixed<Words> sum = fixed_from_table<Words>(kOddReciprocalsFixed[terms]);
-    for (int j = terms - 1; j >= 0; --j) sum = fixed_from_table<Words>(kOddReciprocalsFixed[j]) + q * sum;
-    const Approx<Words> series = approx_from(false, sum);
-
-    const Approx<Words> log2_m = from_constant<Words>(kTwoOverLn2Words, kTwoOverLn2Exponent) * (s * series);
+    const Approx<Words> log2_m = from_constant<Words>(kTwoOverLn2Words, kTwoOverLn2Exponent) * (s * atanh_over(s));
     // |log2 m| <= 1/2 and |k| >= 1: the sum cancels at most two bits.
-    const Approx<Words> log2_x =
-        k == 0 ? log2_m : from_word<Words>(k < 0, static_cast<u64>(k < 0 ? -k : k), 0) + log2_m;
+    if (k == 0) return log2_m;
+    return from_word<Words>(k < 0, static_cast<u64>(k < 0 ? -k : k), 0) + log2_m;
+}
+
+Approx<2> from_entry(const float80_tables::Entry& e) {
+    Approx<2> a;
+    a.negative = e.negative;
+    a.exponent = e.exponent;
+    a.m = {e.low, e.high};
+    return a;
+}
+
+// The first pass's log2(x) by a table: with m = significand / 2^63 in [1, 2)
+// and i its first six fraction bits, z = m × R_i / 1024 − 1 is exact and
+// within 1/64 of 0, and log2(x) = k − log2(R_i / 1024) + log2(1 + z), the last
+// by the same series in s = z / (2 + z), now a third as long.
+Approx<2> log2_by_table(Float80 x) {
+    const u64 significand = x.significand();
+    const int i = static_cast<int>((significand >> 57) & 63);
+    const u128 product = static_cast<u128>(significand) * float80_tables::kReciprocals[i];  // (1 + z) × 2^73
+    const u128 one = u128{1} << 73;
+    const bool below = product < one;
+    const u128 n = below ? one - product : product - one;
+    const Approx<2> s = quotient<2>(below, n, product + one);
+    const Approx<2> log2_1pz = from_constant<2>(kTwoOverLn2Words, kTwoOverLn2Exponent) * (s * atanh_over(s));
+    // |log2(1 + z)| < 0.023 and the whole result is at least 0.011 away from 0
+    // unless k − log2(R_i / 1024) is 0: the sum cancels at most two bits.
+    const std::int64_t k = x.exponent();
+    const Approx<2> whole = from_word<2>(k < 0, static_cast<u64>(k < 0 ? -k : k), 0);
+    return (whole + from_entry(float80_tables::kMinusLog2Reciprocals[i])) + log2_1pz;
+}
+
+// y × log2(x), x > 0 and not a power of two, y not zero.
+template <int Words>
+std::optional<Float80> y_log2_x_with(Float80 y, Float80 x, bool certain_only) {
+    Approx<Words> log2_x;
+    if constexpr (Words == 2)
+        log2_x = log2_by_table(x);
+    else
+        log2_x = log2_of<Words>(x);
     return rounded(from_float80<Words>(y) * log2_x, certain_only);
 }
 
-// 2^f − 1 for 0 < |f| <= 1/2.
+// expm1(w) = w × Σ w^j / (j + 1)!, the sum in fixed point, split into the
+// even and odd powers so that both halves have positive terms:
+// E(w²) ± |w| × O(w²).
 template <int Words>
-std::optional<Float80> two_to_the_minus_one_with(Float80 f, bool certain_only) {
-    const Approx<Words> w = from_float80<Words>(f) * from_constant<Words>(kLn2Words, kLn2Exponent);
+Approx<Words> expm1_of(const Approx<Words>& w) {
     const Fixed<Words> magnitude = fixed_from(w);
     const Fixed<Words> w2 = magnitude * magnitude;
-
-    // expm1(w) / w = Σ w^j / (j + 1)!, in fixed point, split into the even and
-    // odd powers so that both halves have positive terms: E(w²) ± |w| × O(w²).
-    const int pairs = exp_terms(Words, magnitude_exponent(w)) / 2 + 1;
+    const int pairs = exp_pairs<Words>(magnitude_exponent(w));
     const auto& c = kFactorialReciprocalsFixed;
     Fixed<Words> even = fixed_from_table<Words>(c[2 * pairs + 1]);
     Fixed<Words> odd = fixed_from_table<Words>(c[2 * pairs + 2]);
@@ -478,7 +597,33 @@ std::optional<Float80> two_to_the_minus_one_with(Float80 f, bool certain_only) {
     }
     const Fixed<Words> odd_part = magnitude * odd;
     const Fixed<Words> sum = w.negative ? even - odd_part : even + odd_part;
-    return rounded(w * approx_from(false, sum), certain_only);
+    return w * approx_from(false, sum);
+}
+
+// The first pass's 2^f − 1 by a table: f = j/64 + r with |r| <= 1/128, and
+// 2^f − 1 = E_j + (E_j + 1) × expm1(r × ln 2), E_j = 2^(j/64) − 1. For j not 0,
+// |E_j| > 0.0107 and the other term is below 0.0055: the sum cancels at most
+// two bits.
+Approx<2> two_to_the_minus_one_by_table(Float80 f) {
+    const Float80 whole = nearest_whole(scale(f, 6));
+    const int j = static_cast<int>(whole.to_double());
+    const Float80 r = f - scale(whole, -6);  // exact: both lie on f's grid
+    const Approx<2> ln2 = from_constant<2>(kLn2Words, kLn2Exponent);
+    const Approx<2> part = r.is_zero() ? Approx<2>{} : expm1_of(from_float80<2>(r) * ln2);
+    if (j == 0) return part;
+    const Approx<2> e_j = from_entry(float80_tables::kTwoToTheJth64thMinusOne[j + 32]);
+    return e_j + (e_j + from_word<2>(false, 1, 0)) * part;
+}
+
+// 2^f − 1 for 0 < |f| <= 1/2: expm1(f × ln 2).
+template <int Words>
+std::optional<Float80> two_to_the_minus_one_with(Float80 f, bool certain_only) {
+    if constexpr (Words == 2) {
+        if (f.exponent() < -1 || f.magnitude() == Float80::round(false, -1, 1, false))
+            return rounded(two_to_the_minus_one_by_table(f), certain_only);
+    }
+    const Approx<Words> w = from_float80<Words>(f) * from_constant<Words>(kLn2Words, kLn2Exponent);
+    return rounded(expm1_of(w), certain_only);
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ const Float80 kInfinity = Float80::from_bits(0x7FFF, std::uint64_t{1} << 63);
 // rounded, an error far below what the rounding to a single can show. Past the
 // format's range it is infinite.
 Float80 power_of_ten(long n) {
+    if (n <= 27) {
+        // Every product below is exact here: 10^n is 5^n × 2^n, and 5^27 < 2^64.
+        std::uint64_t five_to_the_n = 1;
+        for (long i = 0; i < n; ++i) five_to_the_n *= 5;
+        return Float80::round(false, n, five_to_the_n, false);
+    }
     Float80 result = Float80::from_int(1);
     Float80 factor = Float80::from_int(10);
     while (n > 0) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "float80_operands.hpp"
 #include "numeric/float80.hpp"
 #include "numeric/float80_math.hpp"
+#include "numeric/float80_tables.hpp"
 
 namespace zelvaronic::testing {
 namespace {
@@ -232,11 +234,12 @@ TEST(TranscendentalsAgainstMpfr, ProgramRangesAndEdgesAreCorrectlyRounded) {
                           std::to_string(dT1) + " / " + std::to_string(dT2));
     }
     for (int i = 0; i < kInputsPerRange; ++i) {
-        // Every binade from 2^-1 down to the subnormals is as likely.
+        // Every binade from 2^-2 down to the subnormals is as likely, and the
+        // one next to 1/2 more often.
         // (One draw a statement: the order of a call's arguments is the compiler's.)
         const bool negative = bits.below(2) == 1;
         const bool near_half = bits.below(2) == 0;
-        const std::int64_t scale = near_half ? -65 : -64 - static_cast<std::int64_t>(bits.below(16446));
+        const std::int64_t scale = near_half ? -65 : -65 - static_cast<std::int64_t>(bits.below(16445));
         const Float80 f = Float80::round(negative, scale, bits.next() | (std::uint64_t{1} << 63), false);
         uniform.record(two_to_the_minus_one(f), reference_two_to_the_minus_one(f), x87_two_to_the_minus_one(f),
                        shown(f));
@@ -301,6 +304,49 @@ TEST(TranscendentalsAgainstMpfr, EdgeCasesAreCorrectlyRounded) {
     Mp exact_ln2;
     mpfr_const_log2(exact_ln2.value, MPFR_RNDN);
     EXPECT_TRUE(same_bits(ln2(), rounded(exact_ln2, 1).value()));
+}
+
+// An entry of the first pass's tables: v's leading 128 bits, truncated.
+bool is_entry_of(const Mp& v, const float80_tables::Entry& entry) {
+    if (mpfr_zero_p(v.value)) return entry.high == 0 && entry.low == 0;
+    Mp t(1024);
+    mpfr_abs(t.value, v.value, MPFR_RNDN);
+    const long e = mpfr_get_exp(t.value);
+    mpfr_mul_2si(t.value, t.value, 128 - e, MPFR_RNDN);
+    mpz_t z, high;
+    mpz_init(z);
+    mpz_init(high);
+    mpfr_get_z(z, t.value, MPFR_RNDZ);
+    mpz_fdiv_q_2exp(high, z, 64);
+    const bool same = entry.negative == (mpfr_signbit(v.value) != 0) && entry.exponent == e - 128 &&
+                      mpz_get_ui(high) == entry.high && mpz_get_ui(z) == entry.low;  // mpz_get_ui: the low 64 bits
+    mpz_clear(z);
+    mpz_clear(high);
+    return same;
+}
+
+TEST(TranscendentalsAgainstMpfr, TheFirstPassTablesHoldWhatTheySay) {
+    for (int i = 0; i < 64; ++i) {
+        Mp v(1024);
+        mpfr_set_ui(v.value, float80_tables::kReciprocals[i], MPFR_RNDN);
+        mpfr_div_2ui(v.value, v.value, 10, MPFR_RNDN);
+        mpfr_log2(v.value, v.value, MPFR_RNDN);
+        mpfr_neg(v.value, v.value, MPFR_RNDN);
+        EXPECT_TRUE(is_entry_of(v, float80_tables::kMinusLog2Reciprocals[i])) << "−log2(R_" << i << " / 1024)";
+        // Each R_i keeps m × R_i / 1024 within 1/64 of 1 over its interval of m.
+        for (const int end : {i, i + 1}) {
+            const double z = (1.0 + end / 64.0) * float80_tables::kReciprocals[i] / 1024.0 - 1.0;
+            EXPECT_LE(std::abs(z), 1.0 / 64.0) << "R_" << i;
+        }
+    }
+    for (int j = -32; j <= 32; ++j) {
+        Mp v(1024);
+        mpfr_set_si(v.value, j, MPFR_RNDN);
+        mpfr_div_2ui(v.value, v.value, 6, MPFR_RNDN);
+        mpfr_exp2(v.value, v.value, MPFR_RNDN);
+        mpfr_sub_ui(v.value, v.value, 1, MPFR_RNDN);
+        EXPECT_TRUE(is_entry_of(v, float80_tables::kTwoToTheJth64thMinusOne[j + 32])) << "2^(" << j << "/64) − 1";
+    }
 }
 
 TEST(TranscendentalsAgainstMpfr, TheWiderPassesAgreeWithTheReference) {

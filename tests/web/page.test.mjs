@@ -88,6 +88,11 @@ test('beside every result screen, the picture of that design with the values the
       assert.ok(parallel.text.includes(value), `${value} is not in the picture: ${parallel.text}`);
     }
     assert.notEqual(parallel.text, counter.text);
+    // A click enlarges it, and the keys still go to the program.
+    await run.page.click('#picture');
+    assert.equal(await run.page.$eval('#picture', (figure) => figure.classList.contains('enlarged')), true);
+    await run.type(' ');
+    await s.waitText('Manuel giriş için ENTER, yeni giriş için diğer bir tuşa basınız...');
   }));
 
 test('blinking text blinks: a cover over exactly its cells comes and goes', () => withPage(async (run, s) => {

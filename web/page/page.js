@@ -164,9 +164,11 @@
     }));
   }
   // A click shows the picture as large as the window, another puts it back.
-  picture.addEventListener('click', () => {
-    picture.classList.toggle('enlarged');
-    terminal.focus();
+  picture.addEventListener('click', () => picture.classList.toggle('enlarged'));
+  // The keys belong to the terminal wherever the page is clicked, the page's
+  // own buttons aside.
+  document.addEventListener('click', (event) => {
+    if (!event.target.closest('button')) terminal.focus();
   });
 
   // The compiled program is kept, so that a new run starts at once.

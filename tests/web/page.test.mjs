@@ -44,6 +44,33 @@ test('the Ctrl+T key of the page shows and hides the function-key legend on row 
   assert.match(row(await run.text(), 2), /çıkış\): 45 +$/);
 }));
 
+test('the twins of the keys the browser keeps for itself edit the line as those would', () => withPage(async (run) => {
+  const entry = async () => {
+    await run.settle();
+    return row(await run.text(), 2).replace("Okul numaranız (Son iki rakam, 0 => DOS'a çıkış): ", '').trimEnd();
+  };
+  const withControl = async (key) => {
+    await run.page.keyboard.down('Control');
+    await run.page.keyboard.press(key);
+    await run.page.keyboard.up('Control');
+  };
+  await run.type('12 34 56');
+  await withControl('ArrowLeft');  // Ctrl+B: to the start of 56
+  await withControl('ArrowLeft');  // and of 34
+  await withControl('End');        // Ctrl+E: erases from there on, "12 " is left
+  assert.equal(await entry(), '12');
+  await withControl('ArrowRight'); // Ctrl+F: past the end, nothing to do
+  await run.press('Home');         // Ctrl+K
+  await run.press('IC');           // Ctrl+R: insert mode
+  await run.type('4');
+  assert.equal(await entry(), '412');
+  await run.press('End');          // Ctrl+N
+  await run.type('5');
+  assert.equal(await entry(), '412 5');
+  await run.press('Escape');       // Ctrl+U
+  assert.equal(await entry(), '');
+}));
+
 // The values a result screen shows: the LMTD on row 5, the length on row 22.
 function resultValues(screen) {
   const lmtd = row(screen, 5).match(/T\(logaritmik\):\.+:\s+(\S+) °C/);

@@ -1,6 +1,7 @@
 // What the page adds around the program: the picture of a sized design, the
-// on-page key for Ctrl+T, blinking text, a window-sized grid, and a new run
-// after an ending or a reload.
+// on-page key for Ctrl+T and the twins of the keys a browser keeps, blinking
+// text, a window-sized grid, any static host, and a new run after an ending
+// or a reload.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 

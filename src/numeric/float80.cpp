@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -136,6 +137,29 @@ Float80 Float80::round_near_the_ends(const Format& format, Float80 result, std::
 }
 
 Float80 Float80::round(bool negative, std::int64_t scale, u128 m, bool sticky) {
+    // The common case inline: a normal result of the extended format.
+    if (m != 0) {
+        if (sticky) m |= 1;
+        const int length = bit_length(m);
+        const std::int64_t top = scale + length - 1;
+        if (top >= kExtended.min_exponent && top < kExtended.max_exponent) {
+            const u128 aligned = m << (128 - length);
+            std::uint64_t kept = static_cast<std::uint64_t>(aligned >> 64);
+            const auto rest = static_cast<std::uint64_t>(aligned);
+            const std::uint64_t half = std::uint64_t{1} << 63;
+            Float80 result;
+            result.negative_ = negative;
+            result.exponent_ = static_cast<std::int32_t>(top);
+            if (rest > half || (rest == half && (kept & 1) != 0)) {
+                if (++kept == 0) {  // carried into the next power of two, still below the largest exponent
+                    kept = half;
+                    ++result.exponent_;
+                }
+            }
+            result.significand_ = kept;
+            return result;
+        }
+    }
     return round_to(kExtended, negative, scale, m, sticky);
 }
 
@@ -167,27 +191,6 @@ std::uint64_t Float80::significand_bits() const {
     return significand_ >> (kExtended.min_exponent - exponent_);
 }
 
-// A significand of up to 64 bits times 2^scale, exactly.
-Float80 Float80::exact(bool negative, std::int64_t scale, std::uint64_t significand) {
-    Float80 result;
-    result.negative_ = negative;
-    if (significand == 0) return result;
-    const int zeros = std::countl_zero(significand);
-    result.significand_ = significand << zeros;
-    result.exponent_ = static_cast<std::int32_t>(scale + 63 - zeros);
-    return result;
-}
-
-Float80 Float80::from_single(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    const bool negative = (bits >> 31) != 0;
-    const int biased = static_cast<int>((bits >> 23) & 0xFF);
-    std::uint64_t fraction = bits & 0x7FFFFF;
-    if (biased == 0xFF) return round(negative, 16384, 1, false);  // an infinity stays one
-    if (biased != 0) fraction |= 0x800000;
-    return exact(negative, (biased == 0 ? 1 : biased) - 127 - 23, fraction);
-}
-
 Float80 Float80::from_double(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
@@ -204,12 +207,40 @@ Float80 Float80::from_int(std::int64_t value) {
     return exact(negative, 0, magnitude);
 }
 
+namespace {
+
+// The significand rounded to a normal number of a smaller format, packed,
+// when it stays one: the upper bits kept, ties to even, a carry moving the
+// exponent. Nothing when the result is subnormal or overflows.
+template <class Bits>
+std::optional<Bits> normal_packed(bool negative, std::int32_t exponent, std::uint64_t significand,
+                                  const Float80::Format& format) {
+    if (significand == 0 || exponent < format.min_exponent || exponent >= format.max_exponent) return std::nullopt;
+    const int dropped = 64 - format.precision;
+    std::uint64_t kept = significand >> dropped;
+    const std::uint64_t rest = significand & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+    // kept holds the leading bit; a carry into the next power of two adds
+    // exactly one to the biased exponent through the sum below.
+    const int fraction_bits = format.precision - 1;
+    const Bits sign = negative ? Bits{1} << (sizeof(Bits) * 8 - 1) : Bits{0};
+    const auto biased = static_cast<Bits>(exponent + format.max_exponent);
+    return sign | ((biased << fraction_bits) + static_cast<Bits>(kept - (std::uint64_t{1} << fraction_bits)));
+}
+
+}  // namespace
+
 float Float80::to_single() const {
+    if (const auto bits = normal_packed<std::uint32_t>(negative_, exponent_, significand_, kSingle))
+        return std::bit_cast<float>(*bits);
     const Float80 rounded = is_infinite() ? *this : round_to(kSingle, negative_, exponent_ - 63, significand_, false);
     return std::bit_cast<float>(pack<std::uint32_t>(rounded, kSingle, 23));
 }
 
 double Float80::to_double() const {
+    if (const auto bits = normal_packed<std::uint64_t>(negative_, exponent_, significand_, kDouble))
+        return std::bit_cast<double>(*bits);
     const Float80 rounded = is_infinite() ? *this : round_to(kDouble, negative_, exponent_ - 63, significand_, false);
     return std::bit_cast<double>(pack<std::uint64_t>(rounded, kDouble, 52));
 }

@@ -8,6 +8,7 @@
 // Operations that would make one (0 / 0, x / 0, the root of a negative value)
 // are the caller's to refuse, and no operation takes an infinite operand.
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -17,7 +18,15 @@ class Float80 {
 public:
     constexpr Float80() = default;  // +0
 
-    static Float80 from_single(float value);
+    static Float80 from_single(float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        const bool negative = (bits >> 31) != 0;
+        const int biased = static_cast<int>((bits >> 23) & 0xFF);
+        std::uint64_t fraction = bits & 0x7FFFFF;
+        if (biased == 0xFF) return round(negative, 16384, 1, false);  // an infinity stays one
+        if (biased != 0) fraction |= 0x800000;
+        return exact(negative, (biased == 0 ? 1 : biased) - 127 - 23, fraction);
+    }
     static Float80 from_double(double value);
     static Float80 from_int(std::int64_t value);
     // The 80-bit memory encoding: sign and biased exponent, significand with
@@ -86,7 +95,16 @@ public:
 private:
     static constexpr std::int32_t kInfiniteExponent = 0x7FFFFFFF;
 
-    static Float80 exact(bool negative, std::int64_t scale, std::uint64_t significand);
+    // A significand of up to 64 bits times 2^scale, exactly.
+    static Float80 exact(bool negative, std::int64_t scale, std::uint64_t significand) {
+        Float80 result;
+        result.negative_ = negative;
+        if (significand == 0) return result;
+        const int zeros = std::countl_zero(significand);
+        result.significand_ = significand << zeros;
+        result.exponent_ = static_cast<std::int32_t>(scale + 63 - zeros);
+        return result;
+    }
     static Float80 round_near_the_ends(const Format& format, Float80 result, std::int64_t scale,
                                        unsigned __int128 m, std::int64_t top);
 

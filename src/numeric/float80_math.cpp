@@ -4,8 +4,11 @@
 // (`Approx`), the sums of their series in fixed point of as many words
 // (`Fixed`, for sums near 1). Every operation truncates, so that its error is
 // below one unit in its last place. Each evaluation below adds up fewer than
-// 32 such units; the rounding test allows 1024 and accepts the rounded result
-// only when the whole interval the true value can lie in rounds to it.
+// 32 such units, besides the series it cuts short: after 2^-(64 × words + 4)
+// of the sum, or after 2^-112 in the first pass, whose tables and shorter
+// series make it fast. The rounding test allows 1024 units, 2^19 in the first
+// pass, and accepts the rounded result only when the whole interval the true
+// value can lie in rounds to it.
 // Otherwise the evaluation is repeated with twice as many words (Ziv's
 // strategy).
 //
@@ -35,7 +38,11 @@ using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
 constexpr int kMaxWords = 8;
-constexpr u64 kErrorBound = 1024;  // units in the last place of a result
+// Where the sums of the series stop, and the error bound of a result in units
+// of its last place: the first pass (2 words) stops at 2^-112, which with the
+// two bits a sum can cancel stays below 2^18 units.
+constexpr int series_bits(int words) { return words == 2 ? 112 : 64 * words + 4; }
+constexpr u64 error_bound(int words) { return words == 2 ? u64{1} << 19 : 1024; }
 
 // ln 2 and 2/ln 2, their first 9 words: each value is the words (most
 // significant first) read as a fraction, times 2^exponent.
@@ -343,6 +350,23 @@ Approx<Words> quotient(bool negative, u128 n, u128 d) {
         --shift;
     }
     const int chunk = std::min(63, 127 - bit_length(d));
+    if constexpr (Words == 2) {
+        // The leading 128 quotient bits straight into a 128-bit integer.
+        u128 q = 0;
+        for (int bits = 0; bits < 128;) {
+            n <<= chunk;
+            const u128 digits = n / d;
+            n -= digits * d;
+            const int take = std::min(chunk, 128 - bits);
+            q = (q << take) | (digits >> (chunk - take));
+            bits += take;
+        }
+        Approx<2> r;
+        r.negative = negative;
+        r.m = {static_cast<u64>(q), static_cast<u64>(q >> 64)};
+        r.exponent = -shift - 128;
+        return r;
+    }
     const int chunks = (64 * Words + chunk - 1) / chunk;
     std::array<u64, Words + 2> q{};
     for (int c = 0; c < chunks; ++c) {
@@ -466,21 +490,21 @@ std::optional<Float80> rounded(const Approx<Words>& a, bool certain_only) {
         if (leading >= Float80::kExtended.min_exponent && leading < Float80::kExtended.max_exponent) {
             const u64 below = a.m[0];
             const u64 half = u64{1} << 63;
-            if ((below > half ? below - half : half - below) <= kErrorBound) return std::nullopt;
+            if ((below > half ? below - half : half - below) <= error_bound(2)) return std::nullopt;
             return Float80::round(a.negative, a.exponent, (static_cast<u128>(a.m[1]) << 64) | below, false);
         }
     }
-    const Float80 low = round_with_offset(true, kErrorBound);
-    const Float80 high = round_with_offset(false, kErrorBound);
+    const Float80 low = round_with_offset(true, error_bound(Words));
+    const Float80 high = round_with_offset(false, error_bound(Words));
     if (low.sign_exponent_bits() != high.sign_exponent_bits() || low.significand_bits() != high.significand_bits())
         return std::nullopt;
     return low;
 }
 
 // Terms of a series of powers of z, |z| < 2^z_exponent, past which the rest
-// is below 2^-(64 × Words + 4): (64 × Words + 4) / −z_exponent.
+// is below 2^-series_bits: series_bits / −z_exponent.
 constexpr int terms_for(int words, std::int64_t z_exponent) {
-    const std::int64_t needed = 64 * words + 4;
+    const std::int64_t needed = series_bits(words);
     return static_cast<int>((needed + -z_exponent - 1) / -z_exponent);
 }
 
@@ -488,7 +512,7 @@ constexpr int terms_for(int words, std::int64_t z_exponent) {
 // terms w^j / (j + 1)! bounded with the factorials' whole binary logarithms.
 constexpr int exp_terms(int words, std::int64_t w_exponent) {
     int terms = 1;
-    for (std::int64_t bound = 0; bound >= -(64 * words + 4); ++terms)
+    for (std::int64_t bound = 0; bound >= -series_bits(words); ++terms)
         bound += w_exponent - (63 - std::countl_zero(static_cast<u64>(terms + 1)));
     return terms;
 }
@@ -605,12 +629,28 @@ Approx<Words> expm1_of(const Approx<Words>& w) {
 // |E_j| > 0.0107 and the other term is below 0.0055: the sum cancels at most
 // two bits.
 Approx<2> two_to_the_minus_one_by_table(Float80 f) {
-    const Float80 whole = nearest_whole(scale(f, 6));
-    const int j = static_cast<int>(whole.to_double());
-    const Float80 r = f - scale(whole, -6);  // exact: both lie on f's grid
+    // f = ±significand × 2^(exponent − 63), so f × 64 = ±significand / 2^shift;
+    // below 1/64, j is 0 and r is f itself.
+    const u64 significand = f.significand();
+    const int shift = 57 - f.exponent();
+    u64 nearest = 0;  // |j|, f × 64 rounded to nearest, ties to even
+    if (shift <= 63) {
+        nearest = significand >> shift;
+        const u64 rest = significand & ((u64{1} << shift) - 1);
+        const u64 half = u64{1} << (shift - 1);
+        if (rest > half || (rest == half && (nearest & 1) != 0)) ++nearest;
+    }
+    // r = f − j/64, exactly, on f's grid.
+    const u128 taken = static_cast<u128>(nearest) << (shift <= 63 ? shift : 0);
+    const bool r_below = taken > significand;
+    const u128 r = r_below ? taken - significand : significand - taken;
     const Approx<2> ln2 = from_constant<2>(kLn2Words, kLn2Exponent);
-    const Approx<2> part = r.is_zero() ? Approx<2>{} : expm1_of(from_float80<2>(r) * ln2);
-    if (j == 0) return part;
+    const Approx<2> part = r == 0 ? Approx<2>{}
+                                  : expm1_of(from_word<2>(f.is_negative() != r_below, static_cast<u64>(r),
+                                                          static_cast<std::int64_t>(f.exponent()) - 63) *
+                                             ln2);
+    if (nearest == 0) return part;
+    const int j = f.is_negative() ? -static_cast<int>(nearest) : static_cast<int>(nearest);
     const Approx<2> e_j = from_entry(float80_tables::kTwoToTheJth64thMinusOne[j + 32]);
     return e_j + (e_j + from_word<2>(false, 1, 0)) * part;
 }

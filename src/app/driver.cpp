@@ -3,7 +3,6 @@
 #include "console/cp857.hpp"
 #include "model/water_properties.hpp"
 #include "model/water_table.hpp"
-#include "numeric/extended.hpp"
 #include "screens/data_screen.hpp"
 #include "screens/fault_screen.hpp"
 #include "screens/flow_menu.hpp"

@@ -536,14 +536,36 @@ std::int64_t magnitude_exponent(const Approx<Words>& a) {
     return a.exponent + 64 * Words;  // |a| < 2^this
 }
 
+// Σ coefficient(i) × z^i for i = 0 to last, by Horner's rule. In the first
+// pass, where z < 2^-13, the terms from z^4 on add up to less than 2^-55 and
+// need only 64 bits (fixed point N / 2^63) to keep the sum within 2^-116.
+template <int Words, class Coefficient>
+Fixed<Words> horner(const Fixed<Words>& z, int last, Coefficient coefficient) {
+    int i = last;
+    Fixed<Words> sum;
+    if constexpr (Words == 2) {
+        constexpr int kFullFrom = 3;
+        if (last > kFullFrom) {
+            const u64 z64 = z.n[1];
+            u64 narrow = coefficient(i)[kMaxWords - 1];
+            for (--i; i > kFullFrom; --i)
+                narrow = coefficient(i)[kMaxWords - 1] + static_cast<u64>((static_cast<u128>(z64) * narrow) >> 63);
+            sum.n = {0, narrow};
+            for (; i >= 0; --i) sum = fixed_from_table<Words>(coefficient(i)) + z * sum;
+            return sum;
+        }
+    }
+    sum = fixed_from_table<Words>(coefficient(i));
+    for (--i; i >= 0; --i) sum = fixed_from_table<Words>(coefficient(i)) + z * sum;
+    return sum;
+}
+
 // atanh(s) / s = Σ s^2j / (2j + 1), by Horner's rule in s², in fixed point.
 template <int Words>
 Approx<Words> atanh_over(const Approx<Words>& s) {
     const Approx<Words> s2 = s * s;
-    const Fixed<Words> q = fixed_from(s2);
     const int terms = terms_for(Words, magnitude_exponent(s2));
-    Fixed<Words> sum = fixed_from_table<Words>(kOddReciprocalsFixed[terms]);
-    for (int j = terms - 1; j >= 0; --j) sum = fixed_from_table<Words>(kOddReciprocalsFixed[j]) + q * sum;
+    const Fixed<Words> sum = horner(fixed_from(s2), terms, [](int j) { return kOddReciprocalsFixed[j]; });
     return approx_from(false, sum);
 }
 
@@ -613,12 +635,8 @@ Approx<Words> expm1_of(const Approx<Words>& w) {
     const Fixed<Words> w2 = magnitude * magnitude;
     const int pairs = exp_pairs<Words>(magnitude_exponent(w));
     const auto& c = kFactorialReciprocalsFixed;
-    Fixed<Words> even = fixed_from_table<Words>(c[2 * pairs + 1]);
-    Fixed<Words> odd = fixed_from_table<Words>(c[2 * pairs + 2]);
-    for (int i = pairs - 1; i >= 0; --i) {
-        even = fixed_from_table<Words>(c[2 * i + 1]) + w2 * even;
-        odd = fixed_from_table<Words>(c[2 * i + 2]) + w2 * odd;
-    }
+    const Fixed<Words> even = horner(w2, pairs, [&](int i) { return c[2 * i + 1]; });
+    const Fixed<Words> odd = horner(w2, pairs, [&](int i) { return c[2 * i + 2]; });
     const Fixed<Words> odd_part = magnitude * odd;
     const Fixed<Words> sum = w.negative ? even - odd_part : even + odd_part;
     return w * approx_from(false, sum);

@@ -3,8 +3,9 @@
 // the 80-bit format (nearest, ties to even): y × log2(x) as one operation,
 // 2^f − 1, and the 80-bit ln 2.
 //
-// Each is first evaluated with 128 bits and a proven error bound; when that
-// bound leaves the rounding undecided, again with 256 and then 512 bits.
+// Each is first evaluated with 128 bits, small tables and a proven error
+// bound; when that bound leaves the rounding undecided, again without tables
+// with 256 and then 512 bits.
 
 #include <optional>
 

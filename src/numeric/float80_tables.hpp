@@ -16,9 +16,10 @@ struct Entry {
 };
 
 // R_i / 1024, a short number near 1 / m for the significands m in
-// [1 + i/64, 1 + (i + 1)/64): 1 for i = 0, 1/2 for i = 63 (so that m × R_i / 1024
-// stays within 1/64 of 1 and a whole logarithm stays apart), otherwise
-// 1024 / (1 + (i + 1/2)/64) rounded.
+// [1 + i/64, 1 + (i + 1)/64), so that m × R_i / 1024 stays within 1/64 of 1:
+// 1024 / (1 + (i + 1/2)/64) rounded, but exactly 1 for i = 0 and 1/2 for
+// i = 63, whose logarithms are whole, so that an x just above or below 1
+// loses no precision to a cancelling table value.
 inline constexpr std::array<std::uint16_t, 64> kReciprocals = {
     1024, 1001, 986, 971, 957, 943, 930, 917, 904, 892, 880, 868, 857, 846, 835, 824, 814, 804, 794, 785, 776, 767,
     758, 749, 741, 732, 724, 716, 708, 701, 694, 686, 679, 672, 665, 659, 652, 646, 639, 633, 627, 621, 615,

@@ -47,8 +47,10 @@ bool descends_from(pid_t pid, pid_t ancestor, const std::map<pid_t, pid_t>& pare
 }
 
 // A program built for another processor runs inside its emulator: the
-// process's executable is the emulator, and the program one of its arguments.
-bool emulator_running(pid_t pid, const fs::path& program) {
+// process's executable is the emulator (qemu), and the program one of its
+// arguments.
+bool emulator_running(pid_t pid, const fs::path& executable, const fs::path& program) {
+    if (executable.filename().string().rfind("qemu-", 0) != 0) return false;
     std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
     std::string argument;
     std::getline(in, argument, '\0');  // the emulator itself
@@ -66,8 +68,8 @@ pid_t find_descendant_running(pid_t ancestor, const std::string& path) {
     for (const auto& [pid, parent] : parent_of) {
         if (!descends_from(pid, ancestor, parent_of)) continue;
         const fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
-        if (!error && exe == wanted) return pid;
-        if (emulator_running(pid, wanted)) return pid;
+        if (error) continue;
+        if (exe == wanted || emulator_running(pid, exe, wanted)) return pid;
     }
     return -1;
 }

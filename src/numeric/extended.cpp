@@ -5,7 +5,9 @@
 
 #include "numeric/float80_math.hpp"
 
+#include <array>
 #include <bit>
+#include <cstddef>
 
 namespace zelvaronic {
 
@@ -29,11 +31,30 @@ std::int64_t whole_value(Float80 whole) {
 
 // x^y for x > 0: t = y × log2(x) as one operation, split into n + f with
 // |f| <= 1/2; then (2^f − 1) + 1, scaled by 2^n.
-Float80 positive_power(Float80 x, Float80 y) {
+Float80 computed_power(Float80 x, Float80 y) {
     const Float80 t = checked(y_log2_x(y, x));
     const Float80 n = nearest_whole(t);
     const Float80 f = t - n;  // exact
     return checked(scale(two_to_the_minus_one(f) + kOne, whole_value(n)));
+}
+
+// The formulas raise the same tube diameter to the same exponent again and
+// again, the pass search once for every pass count: the last few powers are
+// kept, by their exact operands (a power depends on nothing else). The kept
+// bases start at 0, which no base here is.
+struct KeptPower {
+    Float80 base, exponent, result;
+};
+thread_local std::array<KeptPower, 4> kept_powers{};
+thread_local std::size_t next_kept = 0;
+
+Float80 positive_power(Float80 x, Float80 y) {
+    for (const KeptPower& kept : kept_powers)
+        if (kept.base == x && kept.exponent == y) return kept.result;
+    const Float80 result = computed_power(x, y);
+    kept_powers[next_kept] = {x, y, result};
+    next_kept = (next_kept + 1) % kept_powers.size();
+    return result;
 }
 
 bool is_whole(Float80 x) { return floor(x) == x; }

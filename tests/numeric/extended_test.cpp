@@ -95,6 +95,21 @@ TEST(Power, WholeExponentsTakeTheLogarithmRoad) {
     EXPECT_EQ(store_single(power(short_significand, 2.0f)), 0x1.a6a7e2p-14f);
 }
 
+TEST(Power, KeptResultsAreTheOperandsOwn) {
+    // The same base to two exponents, and two bases to the same exponent, kept
+    // side by side and after being pushed out by others.
+    const Float80 first = power(1.5f, 0.8f).value();
+    const Float80 second = power(1.5f, 0.4f).value();
+    const Float80 third = power(2.5f, 0.8f).value();
+    EXPECT_FALSE(first == second);
+    EXPECT_FALSE(first == third);
+    EXPECT_EQ(power(1.5f, 0.8f).value(), first);
+    for (float base : {3.0f, 5.0f, 7.0f, 11.0f, 13.0f}) power(base, 0.8f);
+    EXPECT_EQ(power(1.5f, 0.4f).value(), second);
+    EXPECT_EQ(power(2.5f, 0.8f).value(), third);
+    EXPECT_EQ(power(1.5f, 0.8f).value(), first);
+}
+
 TEST(NaturalLog, IsLn2TimesLog2) {
     const Float80 ln2 = bits80(0x3FFE, 0xB17217F7D1CF79AC);  // ln 2 to 64 bits
     EXPECT_EQ(natural_log(2.0f).value(), ln2);

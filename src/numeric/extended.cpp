@@ -15,11 +15,7 @@ namespace {
 
 const Float80 kOne = Float80::from_int(1);
 
-// An operation's result beyond the extended range.
-Float80 checked(Float80 result) {
-    if (result.is_infinite()) raise_fault(FaultKind::Overflow);
-    return result;
-}
+Float80 checked(Float80 result) { return extended::checked(result); }
 
 // A whole number's value, clamped far beyond any exponent the format has.
 std::int64_t whole_value(Float80 whole) {
@@ -49,8 +45,11 @@ thread_local std::array<KeptPower, 4> kept_powers{};
 thread_local std::size_t next_kept = 0;
 
 Float80 positive_power(Float80 x, Float80 y) {
+    const auto same = [](Float80 a, Float80 b) {
+        return a.significand() == b.significand() && a.exponent() == b.exponent() && a.is_negative() == b.is_negative();
+    };
     for (const KeptPower& kept : kept_powers)
-        if (kept.base == x && kept.exponent == y) return kept.result;
+        if (same(kept.base, x) && same(kept.exponent, y)) return kept.result;
     const Float80 result = computed_power(x, y);
     kept_powers[next_kept] = {x, y, result};
     next_kept = (next_kept + 1) % kept_powers.size();
@@ -61,23 +60,10 @@ bool is_whole(Float80 x) { return floor(x) == x; }
 
 }  // namespace
 
-extended operator+(extended a, extended b) { return extended::of(checked(a.value() + b.value())); }
-extended operator-(extended a, extended b) { return extended::of(checked(a.value() - b.value())); }
-extended operator*(extended a, extended b) { return extended::of(checked(a.value() * b.value())); }
-extended operator-(extended a) { return extended::of(-a.value()); }
 
 extended operator/(extended a, extended b) {
     if (b.value().is_zero()) raise_fault(a.value().is_zero() ? FaultKind::Overflow : FaultKind::DivisionByZero);
     return extended::of(checked(a.value() / b.value()));
-}
-
-float store_single(extended x) {
-    // One store rounding, straight from 64 significand bits to 24, subnormals
-    // included; never by way of a double. From the point halfway between the
-    // largest single and 2^128 on, the rounding gives an infinity.
-    const float single = x.value().to_single();
-    if ((std::bit_cast<std::uint32_t>(single) & 0x7F800000) == 0x7F800000) raise_fault(FaultKind::Overflow);
-    return single;
 }
 
 extended power(extended base, extended exponent) {

@@ -8,6 +8,7 @@
 // evaluate(), which also tells a fault report where it happened:
 //     Q = evaluate({kSinglePass, 3}, [&] { return (extended(Tc_out) - Tc_in) * Mc * cold.cp; });
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <limits>
@@ -35,20 +36,33 @@ public:
 
     Float80 value() const { return value_; }
 
-    friend extended operator+(extended a, extended b);
-    friend extended operator-(extended a, extended b);
-    friend extended operator*(extended a, extended b);
+    friend extended operator+(extended a, extended b) { return of(checked(a.value_ + b.value_)); }
+    friend extended operator-(extended a, extended b) { return of(checked(a.value_ - b.value_)); }
+    friend extended operator*(extended a, extended b) { return of(checked(a.value_ * b.value_)); }
     friend extended operator/(extended a, extended b);  // faults on a zero divisor
-    friend extended operator-(extended a);
+    friend extended operator-(extended a) { return of(-a.value_); }
     friend bool operator==(extended a, extended b) { return a.value_ == b.value_; }
     friend std::partial_ordering operator<=>(extended a, extended b) { return a.value_ <=> b.value_; }
+
+    // A result beyond the extended range is the fault Overflow.
+    static Float80 checked(Float80 result) {
+        if (result.is_infinite()) raise_fault(FaultKind::Overflow);
+        return result;
+    }
 
 private:
     Float80 value_;
 };
 
 // Rounds to the nearest single; faults with Overflow beyond the single range.
-float store_single(extended x);
+// One store rounding, straight from 64 significand bits to 24, subnormals
+// included, never by way of a double. From the point halfway between the
+// largest single and 2^128 on, the rounding gives an infinity.
+inline float store_single(extended x) {
+    const float single = x.value().to_single();
+    if ((std::bit_cast<std::uint32_t>(single) & 0x7F800000) == 0x7F800000) raise_fault(FaultKind::Overflow);
+    return single;
+}
 
 extended power(extended base, extended exponent);
 extended natural_log(extended x);

@@ -46,7 +46,6 @@ Bits pack(const Float80& x, const Float80::Format& format, int significand_bits)
 
 }  // namespace
 
-const Float80::Format Float80::kExtended{64, 1 - kExtendedBias, kExtendedBias};
 
 Float80 Float80::round_to(const Format& format, bool negative, std::int64_t scale, u128 m, bool sticky) {
     Float80 result;
@@ -136,33 +135,6 @@ Float80 Float80::round_near_the_ends(const Format& format, Float80 result, std::
     return result;
 }
 
-Float80 Float80::round(bool negative, std::int64_t scale, u128 m, bool sticky) {
-    // The common case inline: a normal result of the extended format.
-    if (m != 0) {
-        if (sticky) m |= 1;
-        const int length = bit_length(m);
-        const std::int64_t top = scale + length - 1;
-        if (top >= kExtended.min_exponent && top < kExtended.max_exponent) {
-            const u128 aligned = m << (128 - length);
-            std::uint64_t kept = static_cast<std::uint64_t>(aligned >> 64);
-            const auto rest = static_cast<std::uint64_t>(aligned);
-            const std::uint64_t half = std::uint64_t{1} << 63;
-            Float80 result;
-            result.negative_ = negative;
-            result.exponent_ = static_cast<std::int32_t>(top);
-            if (rest > half || (rest == half && (kept & 1) != 0)) {
-                if (++kept == 0) {  // carried into the next power of two, still below the largest exponent
-                    kept = half;
-                    ++result.exponent_;
-                }
-            }
-            result.significand_ = kept;
-            return result;
-        }
-    }
-    return round_to(kExtended, negative, scale, m, sticky);
-}
-
 Float80 Float80::from_bits(std::uint16_t sign_exponent, std::uint64_t significand) {
     const bool negative = (sign_exponent & 0x8000) != 0;
     const int biased = sign_exponent & 0x7FFF;
@@ -189,16 +161,6 @@ std::uint16_t Float80::sign_exponent_bits() const {
 std::uint64_t Float80::significand_bits() const {
     if (is_zero() || exponent_ >= kExtended.min_exponent) return significand_;
     return significand_ >> (kExtended.min_exponent - exponent_);
-}
-
-Float80 Float80::from_double(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const bool negative = (bits >> 63) != 0;
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0x7FF) return round(negative, 16384, 1, false);
-    if (biased != 0) fraction |= std::uint64_t{1} << 52;
-    return exact(negative, (biased == 0 ? 1 : biased) - 1023 - 52, fraction);
 }
 
 Float80 Float80::from_int(std::int64_t value) {
@@ -248,7 +210,7 @@ double Float80::to_double() const {
 Float80 operator+(Float80 a, Float80 b) {
     if (b.is_zero()) return a.is_zero() && a.negative_ != b.negative_ ? Float80{} : a;
     if (a.is_zero()) return b;
-    if (a.magnitude() < b.magnitude()) std::swap(a, b);
+    if (std::tie(a.exponent_, a.significand_) < std::tie(b.exponent_, b.significand_)) std::swap(a, b);
 
     // Both significands with 63 bits of room below them; the smaller is moved
     // to the larger one's exponent, what falls off kept as a sticky bit.
@@ -272,28 +234,25 @@ Float80 operator+(Float80 a, Float80 b) {
     return Float80::round(a.negative_, scale, difference, sticky);
 }
 
-Float80 operator*(Float80 a, Float80 b) {
-    const bool negative = a.negative_ != b.negative_;
-    if (a.is_zero() || b.is_zero()) return Float80::round(negative, 0, 0, false);
-    const u128 product = u128{a.significand_} * b.significand_;
-    return Float80::round(negative, static_cast<std::int64_t>(a.exponent_) + b.exponent_ - 126, product, false);
-}
-
 Float80 operator/(Float80 a, Float80 b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.is_zero()) return Float80::round(negative, 0, 0, false);
+    // A power of two only moves the exponent (a subnormal result still rounds).
+    if (b.significand_ == std::uint64_t{1} << 63)
+        return Float80::round(negative, static_cast<std::int64_t>(a.exponent_) - b.exponent_ - 63, a.significand_, false);
     // 64 quotient bits from a 128-bit dividend (one bit less of it when the
     // dividend's significand is the larger), then two more by long division.
     const bool larger = a.significand_ >= b.significand_;
     const u128 dividend = u128{a.significand_} << (larger ? 63 : 64);
-    const u128 divisor = b.significand_;
-    const u128 quotient = dividend / divisor;
-    u128 remainder = dividend - quotient * divisor;
+    const std::uint64_t divisor = b.significand_;
+    const auto quotient = static_cast<std::uint64_t>(dividend / divisor);
+    // Below the divisor, so 64 bits hold it; doubled, it is compared without
+    // leaving them.
+    auto remainder = static_cast<std::uint64_t>(dividend - u128{quotient} * divisor);
     u128 m = quotient;
     for (int bit = 0; bit < 2; ++bit) {
-        remainder <<= 1;
-        const bool one = remainder >= divisor;
-        remainder -= one ? divisor : 0;
+        const bool one = remainder >= divisor - remainder;
+        remainder = one ? remainder - (divisor - remainder) : remainder + remainder;
         m = (m << 1) | (one ? 1 : 0);
     }
     const std::int64_t scale = static_cast<std::int64_t>(a.exponent_) - b.exponent_ - 66 + (larger ? 1 : 0);

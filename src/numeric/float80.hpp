@@ -27,7 +27,15 @@ public:
         if (biased != 0) fraction |= 0x800000;
         return exact(negative, (biased == 0 ? 1 : biased) - 127 - 23, fraction);
     }
-    static Float80 from_double(double value);
+    static Float80 from_double(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const bool negative = (bits >> 63) != 0;
+        const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+        std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        if (biased == 0x7FF) return round(negative, 16384, 1, false);  // an infinity stays one
+        if (biased != 0) fraction |= std::uint64_t{1} << 52;
+        return exact(negative, (biased == 0 ? 1 : biased) - 1023 - 52, fraction);
+    }
     static Float80 from_int(std::int64_t value);
     // The 80-bit memory encoding: sign and biased exponent, significand with
     // its explicit integer bit.
@@ -62,7 +70,12 @@ public:
 
     friend Float80 operator+(Float80 a, Float80 b);
     friend Float80 operator-(Float80 a, Float80 b) { return a + -b; }
-    friend Float80 operator*(Float80 a, Float80 b);
+    friend Float80 operator*(Float80 a, Float80 b) {
+        const bool negative = a.negative_ != b.negative_;
+        if (a.is_zero() || b.is_zero()) return round(negative, 0, 0, false);
+        const unsigned __int128 product = static_cast<unsigned __int128>(a.significand_) * b.significand_;
+        return round(negative, static_cast<std::int64_t>(a.exponent_) + b.exponent_ - 126, product, false);
+    }
     friend Float80 operator/(Float80 a, Float80 b);  // b not zero
     friend Float80 square_root(Float80 x);          // x not below zero; √−0 = −0
 
@@ -80,7 +93,33 @@ public:
     // The value negative × m × 2^scale, m not zero, rounded to the format. A
     // sticky bit stands for a non-zero remainder below the last bit of m; m
     // must then hold at least two bits more than the format keeps.
-    static Float80 round(bool negative, std::int64_t scale, unsigned __int128 m, bool sticky);
+    static Float80 round(bool negative, std::int64_t scale, unsigned __int128 m, bool sticky) {
+        // The common case inline: a normal result of this format.
+        if (m != 0) {
+            if (sticky) m |= 1;
+            const auto high = static_cast<std::uint64_t>(m >> 64);
+            const int length = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(m));
+            const std::int64_t top = scale + length - 1;
+            if (top >= kExtended.min_exponent && top < kExtended.max_exponent) {
+                const unsigned __int128 aligned = m << (128 - length);
+                std::uint64_t kept = static_cast<std::uint64_t>(aligned >> 64);
+                const auto rest = static_cast<std::uint64_t>(aligned);
+                const std::uint64_t half = std::uint64_t{1} << 63;
+                Float80 result;
+                result.negative_ = negative;
+                result.exponent_ = static_cast<std::int32_t>(top);
+                if (rest > half || (rest == half && (kept & 1) != 0)) {
+                    if (++kept == 0) {  // carried into the next power of two, still below the largest exponent
+                        kept = half;
+                        ++result.exponent_;
+                    }
+                }
+                result.significand_ = kept;
+                return result;
+            }
+        }
+        return round_to(kExtended, negative, scale, m, sticky);
+    }
 
     // Formats smaller than this one, for the roundings to single and double.
     struct Format {
@@ -88,7 +127,7 @@ public:
         int min_exponent;  // exponent of the smallest normal number
         int max_exponent;  // exponent of the largest finite number
     };
-    static const Format kExtended;
+    static constexpr Format kExtended{64, -16382, 16383};
     static Float80 round_to(const Format& format, bool negative, std::int64_t scale, unsigned __int128 m,
                             bool sticky);
 

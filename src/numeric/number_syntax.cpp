@@ -1,6 +1,9 @@
 #include "numeric/number_syntax.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
@@ -65,9 +68,13 @@ const Float80 kInfinity = Float80::from_bits(0x7FFF, std::uint64_t{1} << 63);
 Float80 power_of_ten(long n) {
     if (n <= 27) {
         // Every product below is exact here: 10^n is 5^n × 2^n, and 5^27 < 2^64.
-        std::uint64_t five_to_the_n = 1;
-        for (long i = 0; i < n; ++i) five_to_the_n *= 5;
-        return Float80::round(false, n, five_to_the_n, false);
+        static constexpr auto kPowersOfFive = [] {
+            std::array<std::uint64_t, 28> powers{};
+            powers[0] = 1;
+            for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+            return powers;
+        }();
+        return Float80::round(false, n, kPowersOfFive[static_cast<std::size_t>(n)], false);
     }
     Float80 result = Float80::from_int(1);
     Float80 factor = Float80::from_int(10);
@@ -84,10 +91,10 @@ Float80 power_of_ten(long n) {
 // The 80-bit value to the nearest double, then to the nearest single.
 float to_single(Float80 value) {
     if (value.is_infinite()) overflow();
-    const Float80 as_double = Float80::from_double(value.to_double());
-    if (as_double.is_infinite()) overflow();
-    const float as_single = as_double.to_single();
-    if (Float80::from_single(as_single).is_infinite()) overflow();
+    const double as_double = value.to_double();
+    if ((std::bit_cast<std::uint64_t>(as_double) & 0x7FF0000000000000) == 0x7FF0000000000000) overflow();
+    const float as_single = Float80::from_double(as_double).to_single();
+    if ((std::bit_cast<std::uint32_t>(as_single) & 0x7F800000) == 0x7F800000) overflow();
     return as_single;
 }
 

@@ -98,8 +98,13 @@ extended floor_value(extended x) { return extended::of(floor(x.value())); }
 
 std::int16_t to_index(extended x) {
     const Float80 whole = nearest_whole(x.value());
-    if (whole < Float80::from_int(-32768) || whole > Float80::from_int(32767)) raise_fault(FaultKind::Overflow);
-    return static_cast<std::int16_t>(whole.to_double());
+    if (whole.is_zero()) return 0;
+    // Within −32768..32767 the whole number's leading bit is at most 2^14, or
+    // it is −2^15 itself.
+    const bool lowest = whole.is_negative() && whole.exponent() == 15 && whole.significand() == std::uint64_t{1} << 63;
+    if (whole.exponent() > 14 && !lowest) raise_fault(FaultKind::Overflow);
+    const auto magnitude = static_cast<std::int32_t>(whole.significand() >> (63 - whole.exponent()));
+    return static_cast<std::int16_t>(whole.is_negative() ? -magnitude : magnitude);
 }
 
 }  // namespace zelvaronic

@@ -207,33 +207,6 @@ double Float80::to_double() const {
     return std::bit_cast<double>(pack<std::uint64_t>(rounded, kDouble, 52));
 }
 
-Float80 operator+(Float80 a, Float80 b) {
-    if (b.is_zero()) return a.is_zero() && a.negative_ != b.negative_ ? Float80{} : a;
-    if (a.is_zero()) return b;
-    if (std::tie(a.exponent_, a.significand_) < std::tie(b.exponent_, b.significand_)) std::swap(a, b);
-
-    // Both significands with 63 bits of room below them; the smaller is moved
-    // to the larger one's exponent, what falls off kept as a sticky bit.
-    const u128 larger = u128{a.significand_} << 63;
-    u128 smaller = u128{b.significand_} << 63;
-    const std::int64_t distance = static_cast<std::int64_t>(a.exponent_) - b.exponent_;
-    bool sticky = false;
-    if (distance >= 127) {
-        smaller = 0;
-        sticky = true;
-    } else if (distance > 0) {
-        sticky = (smaller & ((u128{1} << distance) - 1)) != 0;
-        smaller >>= distance;
-    }
-
-    const std::int64_t scale = static_cast<std::int64_t>(a.exponent_) - 126;
-    if (a.negative_ == b.negative_) return Float80::round(a.negative_, scale, larger + smaller, sticky);
-    // The true difference lies a fraction below larger − smaller when bits fell off.
-    const u128 difference = larger - smaller - (sticky ? 1 : 0);
-    if (difference == 0 && !sticky) return Float80{};  // x − x is +0
-    return Float80::round(a.negative_, scale, difference, sticky);
-}
-
 Float80 operator/(Float80 a, Float80 b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.is_zero()) return Float80::round(negative, 0, 0, false);

@@ -68,7 +68,36 @@ public:
         return positive;
     }
 
-    friend Float80 operator+(Float80 a, Float80 b);
+    friend Float80 operator+(Float80 a, Float80 b) {
+        if (b.is_zero()) return a.is_zero() && a.negative_ != b.negative_ ? Float80{} : a;
+        if (a.is_zero()) return b;
+        if (a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) {
+            const Float80 larger = b;
+            b = a;
+            a = larger;
+        }
+
+        // Both significands with 63 bits of room below them; the smaller is moved
+        // to the larger one's exponent, what falls off kept as a sticky bit.
+        const unsigned __int128 larger = static_cast<unsigned __int128>(a.significand_) << 63;
+        unsigned __int128 smaller = static_cast<unsigned __int128>(b.significand_) << 63;
+        const std::int64_t distance = static_cast<std::int64_t>(a.exponent_) - b.exponent_;
+        bool sticky = false;
+        if (distance >= 127) {
+            smaller = 0;
+            sticky = true;
+        } else if (distance > 0) {
+            sticky = (smaller & ((static_cast<unsigned __int128>(1) << distance) - 1)) != 0;
+            smaller >>= distance;
+        }
+
+        const std::int64_t scale = static_cast<std::int64_t>(a.exponent_) - 126;
+        if (a.negative_ == b.negative_) return round(a.negative_, scale, larger + smaller, sticky);
+        // The true difference lies a fraction below larger − smaller when bits fell off.
+        const unsigned __int128 difference = larger - smaller - (sticky ? 1 : 0);
+        if (difference == 0 && !sticky) return Float80{};  // x − x is +0
+        return round(a.negative_, scale, difference, sticky);
+    }
     friend Float80 operator-(Float80 a, Float80 b) { return a + -b; }
     friend Float80 operator*(Float80 a, Float80 b) {
         const bool negative = a.negative_ != b.negative_;

@@ -193,9 +193,9 @@ std::optional<Bits> normal_packed(bool negative, std::int32_t exponent, std::uin
 
 }  // namespace
 
-float Float80::to_single() const {
-    if (const auto bits = normal_packed<std::uint32_t>(negative_, exponent_, significand_, kSingle))
-        return std::bit_cast<float>(*bits);
+// Zero, infinity, and the singles near the ends of the range: subnormal,
+// the largest, overflowing.
+float Float80::single_near_the_ends() const {
     const Float80 rounded = is_infinite() ? *this : round_to(kSingle, negative_, exponent_ - 63, significand_, false);
     return std::bit_cast<float>(pack<std::uint32_t>(rounded, kSingle, 23));
 }

@@ -46,7 +46,21 @@ public:
 
     // Rounded to the nearest single or double, ties to even, subnormals
     // included; beyond the format's range the result is infinite.
-    float to_single() const;
+    float to_single() const {
+        // A normal single, the common case inline: the upper 24 bits kept, ties
+        // to even, a carry into the next power of two moving the exponent
+        // through the sum.
+        if (significand_ != 0 && exponent_ >= -126 && exponent_ < 127) {
+            std::uint64_t kept = significand_ >> 40;
+            const std::uint64_t rest = significand_ & ((std::uint64_t{1} << 40) - 1);
+            const std::uint64_t half = std::uint64_t{1} << 39;
+            if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+            const std::uint32_t sign = negative_ ? 0x80000000u : 0;
+            const auto biased = static_cast<std::uint32_t>(exponent_ + 127);
+            return std::bit_cast<float>(sign | ((biased << 23) + static_cast<std::uint32_t>(kept - (1u << 23))));
+        }
+        return single_near_the_ends();
+    }
     double to_double() const;
 
     bool is_zero() const { return significand_ == 0; }
@@ -173,6 +187,7 @@ private:
         result.exponent_ = static_cast<std::int32_t>(scale + 63 - zeros);
         return result;
     }
+    float single_near_the_ends() const;
     static Float80 round_near_the_ends(const Format& format, Float80 result, std::int64_t scale,
                                        unsigned __int128 m, std::int64_t top);
 

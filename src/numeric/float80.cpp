@@ -163,12 +163,6 @@ std::uint64_t Float80::significand_bits() const {
     return significand_ >> (kExtended.min_exponent - exponent_);
 }
 
-Float80 Float80::from_int(std::int64_t value) {
-    const bool negative = value < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return exact(negative, 0, magnitude);
-}
-
 namespace {
 
 // The significand rounded to a normal number of a smaller format, packed,
@@ -276,13 +270,16 @@ Float80 floor(Float80 x) {
 Float80 nearest_whole(Float80 x) {
     if (x.is_zero() || x.exponent_ >= 63) return x;
     if (x.exponent_ < -1) return Float80::round(x.negative_, 0, 0, false);
-    const int fraction_bits = 63 - x.exponent_;  // 1 to 64
-    const u128 significand = x.significand_;
-    u128 whole = significand >> fraction_bits;
-    const u128 rest = significand - (whole << fraction_bits);
-    const u128 half = u128{1} << (fraction_bits - 1);
+    if (x.exponent_ == -1) {  // [1/2, 1): 1 above the half, 0 on it
+        const bool up = x.significand_ > std::uint64_t{1} << 63;
+        return Float80::round(x.negative_, 0, up ? 1 : 0, false);
+    }
+    const int fraction_bits = 63 - x.exponent_;  // 1 to 63
+    std::uint64_t whole = x.significand_ >> fraction_bits;
+    const std::uint64_t rest = x.significand_ & ((std::uint64_t{1} << fraction_bits) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (fraction_bits - 1);
     if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
-    return Float80::round(x.negative_, 0, whole, false);
+    return Float80::exact(x.negative_, 0, whole);
 }
 
 Float80 scale(Float80 x, std::int64_t n) {

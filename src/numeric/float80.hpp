@@ -36,7 +36,11 @@ public:
         if (biased != 0) fraction |= std::uint64_t{1} << 52;
         return exact(negative, (biased == 0 ? 1 : biased) - 1023 - 52, fraction);
     }
-    static Float80 from_int(std::int64_t value);
+    static Float80 from_int(std::int64_t value) {
+        const bool negative = value < 0;
+        const auto magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        return exact(negative, 0, magnitude);
+    }
     // The 80-bit memory encoding: sign and biased exponent, significand with
     // its explicit integer bit.
     static Float80 from_bits(std::uint16_t sign_exponent, std::uint64_t significand);

@@ -27,6 +27,8 @@ const char* operation_name(Operation operation) {
         case Operation::FromSingle: return "from single";
         case Operation::FromDouble: return "from double";
         case Operation::FromInt: return "from int64";
+        case Operation::Nearest: return "nearest whole";
+        case Operation::Floor: return "floor";
     }
     return "?";
 }
@@ -123,6 +125,14 @@ Case OperandSource::next() {
         }
         case Operation::ToSingle:
         case Operation::ToDouble: break;
+        case Operation::Nearest:
+        case Operation::Floor:
+            // Mostly where whole numbers and fractions meet: exponents −2 to 66.
+            if (paired) c.a.sign_exponent = static_cast<std::uint16_t>((c.a.sign_exponent & 0x8000) |
+                                                                       (kBias - 2 + static_cast<int>(bits_.below(69))));
+            c.a.significand |= kTop;
+            if ((c.a.sign_exponent & 0x7FFF) == 0) c.a.significand &= ~kTop;
+            break;
         case Operation::FromSingle: {
             std::uint32_t single = static_cast<std::uint32_t>(bits_.next());
             if (bits_.below(4) == 0) single &= 0x807FFFFF;                    // subnormal
@@ -176,6 +186,8 @@ Encoded portable_result(Operation operation, const Case& c) {
             return encode(Float80::from_single(std::bit_cast<float>(static_cast<std::uint32_t>(c.a.significand))));
         case Operation::FromDouble: return encode(Float80::from_double(std::bit_cast<double>(c.a.significand)));
         case Operation::FromInt: return encode(Float80::from_int(static_cast<std::int64_t>(c.a.significand)));
+        case Operation::Nearest: return encode(nearest_whole(a));
+        case Operation::Floor: return encode(floor(a));
     }
     return {};
 }

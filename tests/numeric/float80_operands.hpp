@@ -11,11 +11,14 @@
 
 namespace zelvaronic::testing {
 
-enum class Operation { Add, Subtract, Multiply, Divide, SquareRoot, ToSingle, ToDouble, FromSingle, FromDouble, FromInt };
+enum class Operation {
+    Add, Subtract, Multiply, Divide, SquareRoot, ToSingle, ToDouble, FromSingle, FromDouble, FromInt, Nearest, Floor
+};
 
 inline constexpr Operation kOperations[] = {
-    Operation::Add,      Operation::Subtract, Operation::Multiply,   Operation::Divide,     Operation::SquareRoot,
-    Operation::ToSingle, Operation::ToDouble, Operation::FromSingle, Operation::FromDouble, Operation::FromInt,
+    Operation::Add,        Operation::Subtract, Operation::Multiply, Operation::Divide,
+    Operation::SquareRoot, Operation::ToSingle, Operation::ToDouble, Operation::FromSingle,
+    Operation::FromDouble, Operation::FromInt,  Operation::Nearest,  Operation::Floor,
 };
 
 const char* operation_name(Operation operation);

@@ -1,6 +1,7 @@
 // The portable 80-bit type against this processor's x87 unit, bit for bit:
-// ten million cases of each basic operation and conversion. The x87 rounds
-// each of them exactly as the format defines it, so they must agree everywhere.
+// ten million cases of each basic operation, conversion and rounding to a
+// whole number. The x87 rounds each of them exactly as the format defines it,
+// so they must agree everywhere.
 // Built on x86-64 only.
 #include <gtest/gtest.h>
 
@@ -40,6 +41,21 @@ long double x87_square_root(long double x) {
     return result;
 }
 
+// The nearest whole number, ties to even, as the control word rounds.
+long double x87_nearest(long double x) {
+    long double result;
+    asm("frndint" : "=t"(result) : "0"(x));
+    return result;
+}
+
+// Rounding down for the one instruction, then back to nearest.
+long double x87_floor(long double x) {
+    const std::uint16_t down = 0x077F, nearest = 0x037F;
+    long double result;
+    asm volatile("fldcw %1\n\tfrndint\n\tfldcw %2" : "=t"(result) : "m"(down), "m"(nearest), "0"(x));
+    return result;
+}
+
 Encoded x87_result(Operation operation, const Case& c) {
     const long double a = native(c.a);
     const long double b = native(c.b);
@@ -55,6 +71,8 @@ Encoded x87_result(Operation operation, const Case& c) {
             return encoded(static_cast<long double>(std::bit_cast<float>(static_cast<std::uint32_t>(c.a.significand))));
         case Operation::FromDouble: return encoded(static_cast<long double>(std::bit_cast<double>(c.a.significand)));
         case Operation::FromInt: return encoded(static_cast<long double>(static_cast<std::int64_t>(c.a.significand)));
+        case Operation::Nearest: return encoded(x87_nearest(a));
+        case Operation::Floor: return encoded(x87_floor(a));
     }
     return {};
 }

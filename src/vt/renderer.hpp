@@ -1,12 +1,12 @@
 #pragma once
 // Turns the screen model into the bytes that bring a terminal up to date with
 // it. Keeps the cells and cursor of the last frame (the front, what the
-// terminal shows) and sends only the cells that changed,
-// so a frame after a small change is small: a whole frame erases the terminal
-// and draws only what is not blank, blanks to the end of a row or of the
-// screen are erased, rows the model scrolled are moved by the terminal itself,
-// the cursor takes the shortest way to the next changed cell (or writes
-// through a few unchanged ones), and colours are sent only when they change.
+// terminal shows) and sends only the cells that changed, so a frame after a
+// small change is small: a whole frame erases the terminal and draws only what
+// is not blank, blanks to the end of a row or of the screen are erased, rows
+// the model scrolled are moved by the terminal itself, the cursor takes the
+// shortest way to the next changed cell (or writes through a few unchanged
+// ones), and colours are sent only when they change.
 // Pure: it writes nothing itself.
 
 #include <cstdint>

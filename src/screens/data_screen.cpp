@@ -4,6 +4,7 @@
 
 #include "console/cp857.hpp"
 #include "model/design_case.hpp"
+#include "screens/keep_key.hpp"
 
 namespace zelvaronic {
 
@@ -75,9 +76,7 @@ bool enter_assignment(Console& console, ProgramState& state) {
     screen.move_cursor(13, 1);
     screen.put_text("Manuel giriş için [ENTER] tuşuna, devam etmek için herhangi bir tuşa basınız..."_cp,
                     Separator::EndOfLine);
-    const std::optional<std::string> key = console.wait_key();
-    if (!key) return false;
-    state.key = *key;
+    if (!keep_key(console.wait_key(), state)) return false;
     if (state.key == "\r" && !correct_values(console, state.design)) return false;
 
     screen.move_cursor(13, 1);

@@ -6,6 +6,7 @@
 
 #include "console/cp857.hpp"
 #include "model/fault_cause.hpp"
+#include "screens/keep_key.hpp"
 #include "screens/title_bar.hpp"
 
 namespace zelvaronic {
@@ -119,9 +120,7 @@ std::optional<AfterFault> show_fault(Console& console, ProgramState& state, cons
     const int below_hint = screen.row();
     show_footer(screen);
     screen.move_cursor(below_hint, 1);
-    const std::optional<std::string> key = console.read_key();
-    if (!key) return std::nullopt;
-    state.key = *key;
+    if (!keep_key(console.read_key(), state)) return std::nullopt;
     return state.key == "\r" ? AfterFault::DesignAgain : AfterFault::NewStudent;
 }
 

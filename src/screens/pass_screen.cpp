@@ -2,6 +2,7 @@
 
 #include "console/cp857.hpp"
 #include "model/passes.hpp"
+#include "screens/keep_key.hpp"
 
 namespace zelvaronic {
 
@@ -11,9 +12,7 @@ namespace {
 bool report_no_fit(Console& console, ProgramState& state) {
     console.screen.put_text("Unknown error, please report!", Separator::EndOfLine);
     console.screen.put_text("Devam etmek için bir tuşa basınız..."_cp, Separator::EndOfLine);
-    const std::optional<std::string> key = console.wait_key();
-    if (!key) return false;
-    state.key = *key;
+    if (!keep_key(console.wait_key(), state)) return false;
     console.screen.clear_view();
     return true;
 }
@@ -47,9 +46,7 @@ bool pass_search(Console& console, ProgramState& state) {
     if (!search_passes(state.sizing, state.tube.d_out, p)) return report_no_fit(console, state);
     for (;;) {
         show_pass_screen(console.screen, p);
-        const std::optional<std::string> key = console.wait_key();
-        if (!key) return false;
-        state.key = *key;
+        if (!keep_key(console.wait_key(), state)) return false;
         if (state.key != "\r") break;
         console.screen.clear_view();
         console.screen.put_number(p.n_pass, Separator::None);

@@ -4,6 +4,7 @@
 
 #include "console/cp857.hpp"
 #include "model/water_properties.hpp"
+#include "screens/keep_key.hpp"
 
 namespace zelvaronic {
 
@@ -65,9 +66,7 @@ bool show_properties(Console& console, ProgramState& state) {
 
     screen.put_text("", Separator::EndOfLine);
     screen.put_text("Devam etmek için bir tuşa basınız..."_cp, Separator::EndOfLine);
-    const std::optional<std::string> key = console.wait_key();
-    if (!key) return false;
-    state.key = *key;
+    if (!keep_key(console.wait_key(), state)) return false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/result_screen.hpp"
 
 #include "console/cp857.hpp"
+#include "screens/keep_key.hpp"
 
 namespace zelvaronic {
 
@@ -81,9 +82,7 @@ bool show_result(Console& console, ProgramState& state) {
     show_design(console.screen, state);
     show_footer(console.screen);
     // Waited for, not polled in a loop: the result stays up without using the processor.
-    const std::optional<std::string> key = console.read_key();
-    if (!key) return false;
-    state.key = *key;
+    if (!keep_key(console.read_key(), state)) return false;
     return true;
 }
 

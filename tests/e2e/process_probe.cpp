@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace zelvaronic::e2e {
 
@@ -86,15 +87,23 @@ bool blocked_waiting_for_input(pid_t pid) {
     return false;
 }
 
-long long bytes_read(pid_t pid) {
+namespace {
+
+// One counter of /proc/PID/io, -1 once the process is gone.
+long long io_counter(pid_t pid, std::string_view counter) {
     std::ifstream io("/proc/" + std::to_string(pid) + "/io");
     for (std::string name; io >> name;) {
         long long value = 0;
         if (!(io >> value)) break;
-        if (name == "rchar:") return value;
+        if (name == counter) return value;
     }
     return -1;
 }
+
+}  // namespace
+
+long long bytes_read(pid_t pid) { return io_counter(pid, "rchar:"); }
+long long bytes_written(pid_t pid) { return io_counter(pid, "wchar:"); }
 
 char process_state(pid_t pid) {
     std::istringstream rest(stat_after_name(pid));

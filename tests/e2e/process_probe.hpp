@@ -21,6 +21,9 @@ bool blocked_waiting_for_input(pid_t pid);
 // The bytes the process has read so far, from any descriptor; -1 if it is gone.
 long long bytes_read(pid_t pid);
 
+// The bytes the process has written so far, to any descriptor; -1 if it is gone.
+long long bytes_written(pid_t pid);
+
 // The state letter of /proc/<pid>/stat: 'S' sleeping, 'T' stopped...; 0 if gone.
 char process_state(pid_t pid);
 

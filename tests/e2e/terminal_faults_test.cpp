@@ -69,17 +69,6 @@ void resize_often(PtySession& run, int times) {
     }
 }
 
-// The bytes the process has written so far, -1 once it is gone.
-long long bytes_written(pid_t pid) {
-    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-    for (std::string name; io >> name;) {
-        long long value = 0;
-        if (!(io >> value)) break;
-        if (name == "wchar:") return value;
-    }
-    return -1;
-}
-
 // Until the program is blocked writing to a terminal that does not read: it
 // sleeps, and resizes that would make it draw again write no frame.
 bool stuck_in_a_write(PtySession& run) {

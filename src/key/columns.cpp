@@ -1,7 +1,6 @@
 #include "key/columns.hpp"
 
 #include <array>
-#include <cstdio>
 
 #include "model/lmtd.hpp"
 #include "numeric/number_text.hpp"
@@ -24,13 +23,6 @@ constexpr Progress kData = at(Stage::Defaults, 0);
 constexpr Progress kProperties = at(Stage::Means, kPropertiesStep);
 constexpr Progress sizing(int step) { return at(Stage::Sizing, step); }
 constexpr Progress kPassScreen = at(Stage::Passes, 1);
-
-// The fault report's address: the module, then the step within it.
-std::string address(const FaultLocation& where) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04X:%04X", static_cast<unsigned>(where.module), static_cast<unsigned>(where.step));
-    return text;
-}
 
 std::string fault_text(const DesignRow& row, std::string (*what)(const DesignRow&, const RunTimeFault&)) {
     return row.fault ? what(row, *row.fault) : std::string();
@@ -112,7 +104,7 @@ const std::array kColumns = std::to_array<Column>({
     {"fault", [](Row r) {
          return fault_text(r, [](Row, const RunTimeFault& f) { return std::string(fault_message(f.kind)); });
      }},
-    {"fault_at", [](Row r) { return fault_text(r, [](Row, const RunTimeFault& f) { return address(f.where); }); }},
+    {"fault_at", [](Row r) { return fault_text(r, [](Row, const RunTimeFault& f) { return fault_address(f.where); }); }},
     {"fault_cause", [](Row r) {
          return fault_text(
              r, [](Row row, const RunTimeFault& f) { return std::string(cause_name(diagnose(f, row.state.sizing).cause)); });

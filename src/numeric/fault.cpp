@@ -32,6 +32,8 @@ std::string_view fault_message(FaultKind kind) {
 
 void raise_fault(FaultKind kind, FaultLocation where) { throw RunTimeFault{kind, where}; }
 
+std::string fault_address(FaultLocation where) { return hex4(where.module) + ":" + hex4(where.step); }
+
 std::string fault_report(const RunTimeFault& fault) {
     std::string report = "\r\n";
     report += fault_message(fault.kind);
@@ -39,7 +41,7 @@ std::string fault_report(const RunTimeFault& fault) {
     report += "module ";
     report += kModuleField;
     report += " at address ";
-    report += hex4(fault.where.module) + ":" + hex4(fault.where.step);
+    report += fault_address(fault.where);
     report += "\r\n";
     return report;
 }

@@ -30,6 +30,9 @@ struct RunTimeFault {
 
 [[noreturn]] void raise_fault(FaultKind kind, FaultLocation where = {});
 
+// The address as the report writes it: "0014:000D".
+std::string fault_address(FaultLocation where);
+
 // The report a fault writes to standard output, line breaks included:
 // "\r\nOverflow in module ZELVA    at address 0014:000D\r\n".
 std::string fault_report(const RunTimeFault& fault);

@@ -9,6 +9,7 @@
 #include "console/cp857.hpp"
 #include "key/answer_key.hpp"
 #include "key/columns.hpp"
+#include "support/case_names.hpp"
 #include "support/sizing_support.hpp"
 
 namespace zelvaronic::testing {
@@ -207,7 +208,7 @@ TEST_P(SizedDesign, EveryScreenValueStandsInTheKeysRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Key, SizedDesign, ::testing::ValuesIn(kSizedCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return words_name(info.param.name); });
 
 // A fault: the values the screens showed before it, the report's message and
 // address, and nothing after the failing formula.
@@ -256,7 +257,7 @@ TEST_P(FaultedDesign, TheKeyNamesTheFaultAndKeepsTheValuesBeforeIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Key, FaultedDesign, ::testing::ValuesIn(kFaultCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return words_name(info.param.design.name); });
 
 }  // namespace
 }  // namespace zelvaronic::testing

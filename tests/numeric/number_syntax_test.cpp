@@ -9,6 +9,7 @@
 #include <string>
 
 #include "numeric/extended.hpp"
+#include "support/case_names.hpp"
 
 namespace zelvaronic {
 namespace {
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"&H1F", 31}, ValueCase{"&h1f", 31}, ValueCase{" &H1F ", 31}, ValueCase{"&HFFFF", -1},
         ValueCase{"&H10000", 65536}, ValueCase{"&HFFFFFFFF", -1}, ValueCase{"&H7FFFFFFF", 2147483647.0f},
         ValueCase{"&O17", 15}, ValueCase{"&o17", 15}, ValueCase{"&17", 15}, ValueCase{"&H-1F", -31},
-        ValueCase{"&HFFFF%", -1}, ValueCase{"&H1F&", 31}, ValueCase{"&H1F!", 31}));
+        ValueCase{"&HFFFF%", -1}, ValueCase{"&H1F&", 31}, ValueCase{"&H1F!", 31}),
+    [](const auto& info) { return testing::spelt_name(info.param.text); });
 
 TEST(ScanNumber, MinusZeroAndVanishingNumbersGivePlusZero) {
     for (const char* text : {"-0", "-0.000", "-", "-E5"}) {
@@ -118,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"12.5%", FaultKind::TypeMismatch}, RefusedCase{"40000%", FaultKind::TypeMismatch},
         RefusedCase{"32768%", FaultKind::TypeMismatch}, RefusedCase{"-32769%", FaultKind::TypeMismatch},
         RefusedCase{"1E2%", FaultKind::TypeMismatch}, RefusedCase{"2.0&", FaultKind::TypeMismatch},
-        RefusedCase{"2147483648&", FaultKind::TypeMismatch}, RefusedCase{"&H10000%", FaultKind::TypeMismatch}));
+        RefusedCase{"2147483648&", FaultKind::TypeMismatch}, RefusedCase{"&H10000%", FaultKind::TypeMismatch}),
+    [](const auto& info) { return testing::spelt_name(info.param.text); });
 
 TEST(ScanNumber, StopsAfterTheBlanksBehindTheItem) {
     const std::string_view text = " 1.5 , 2";

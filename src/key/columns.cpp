@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/lmtd.hpp"
+#include "model/sizing_steps.hpp"
 #include "numeric/number_text.hpp"
 
 namespace zelvaronic::key {
@@ -21,8 +22,48 @@ std::string shown(const DesignRow& row, Progress needed, float value) {
 constexpr Progress at(Stage stage, int step) { return {stage, step}; }
 constexpr Progress kData = at(Stage::Defaults, 0);
 constexpr Progress kProperties = at(Stage::Means, kPropertiesStep);
-constexpr Progress sizing(int step) { return at(Stage::Sizing, step); }
-constexpr Progress kPassScreen = at(Stage::Passes, 1);
+constexpr Progress kFilm = at(Stage::Film, kWholeStage);
+constexpr Progress kPassCount = at(Stage::PassLayout, 0);
+
+using Row = const DesignRow&;
+
+// A value of a model step, shown once its step is done.
+template <float DesignCase::*Field>
+std::string data_text(Row r) {
+    return shown(r, at(Stage::Defaults, step_of(Field)), r.state.design.*Field);
+}
+template <float ProgramState::*Field>
+std::string mean_text(Row r) {
+    return shown(r, at(Stage::Means, step_of(Field)), r.state.*Field);
+}
+template <float FlowArrangement::*Field>
+std::string lmtd_text(Row r) {
+    return shown(r, at(Stage::Lmtd, step_of(Field)), r.state.flow.*Field);
+}
+template <float SizingResult::*Field>
+std::string sizing_text(Row r) {
+    return shown(r, at(Stage::Sizing, step_of(Field)), r.state.sizing.*Field);
+}
+template <float PassChoice::*Field>
+std::string pass_text(Row r) {
+    return shown(r, at(Stage::PassLayout, step_of(Field)), r.state.passes.*Field);
+}
+
+// A column of a model step, named by the step's symbol.
+template <auto Field, std::string (*Text)(Row)>
+constexpr Column step_column() {
+    return {name_of(Field), Text};
+}
+template <float DesignCase::*Field>
+constexpr Column data_column = step_column<Field, data_text<Field>>();
+template <float ProgramState::*Field>
+constexpr Column mean_column = step_column<Field, mean_text<Field>>();
+template <float FlowArrangement::*Field>
+constexpr Column lmtd_column = step_column<Field, lmtd_text<Field>>();
+template <float SizingResult::*Field>
+constexpr Column sizing_column = step_column<Field, sizing_text<Field>>();
+template <float PassChoice::*Field>
+constexpr Column pass_column = step_column<Field, pass_text<Field>>();
 
 std::string fault_text(const DesignRow& row, std::string (*what)(const DesignRow&, const RunTimeFault&)) {
     return row.fault ? what(row, *row.fault) : std::string();
@@ -33,16 +74,17 @@ std::string fault_text(const DesignRow& row, std::string (*what)(const DesignRow
 std::string fault_quantity(const DesignRow& row, const RunTimeFault& fault) {
     const std::string_view symbol = diagnose(fault, row.state.sizing).quantity;
     if (!symbol.empty()) return std::string(symbol);
-    const int step = row.done.step;
+    const auto next = static_cast<std::uint16_t>(row.done.step + 1);
     switch (row.done.stage) {
-        case Stage::Defaults: return step == 0 ? "Th_in" : step == 1 ? "Th_out" : "Mc";
-        case Stage::Means: return step == 0 ? "Tc_avg" : step == 1 ? "Th_avg" : "properties";
+        case Stage::Defaults: return std::string(name_at(kDesignCaseSteps, next));
+        case Stage::Means: {
+            const std::string_view mean = name_at(kMeanTemperatureSteps, next);
+            return mean.empty() ? "properties" : std::string(mean);
+        }
         case Stage::Film: return "T_film";
         default: return {};
     }
 }
-
-using Row = const DesignRow&;
 
 const std::array kColumns = std::to_array<Column>({
     {"student", [](Row r) { return number_text(r.point.student); }},
@@ -55,13 +97,13 @@ const std::array kColumns = std::to_array<Column>({
 
     {"Tc_in", [](Row r) { return shown(r, kData, r.state.design.Tc_in); }},
     {"Tc_out", [](Row r) { return shown(r, kData, r.state.design.Tc_out); }},
-    {"Th_in", [](Row r) { return shown(r, at(Stage::Defaults, 1), r.state.design.Th_in); }},
-    {"Th_out", [](Row r) { return shown(r, at(Stage::Defaults, 2), r.state.design.Th_out); }},
-    {"Mc", [](Row r) { return shown(r, at(Stage::Defaults, 3), r.state.design.Mc); }},
+    data_column<&DesignCase::Th_in>,
+    data_column<&DesignCase::Th_out>,
+    data_column<&DesignCase::Mc>,
 
-    {"Tc_avg", [](Row r) { return shown(r, at(Stage::Means, 1), r.state.Tc_avg); }},
-    {"Th_avg", [](Row r) { return shown(r, at(Stage::Means, 2), r.state.Th_avg); }},
-    {"T_film", [](Row r) { return shown(r, at(Stage::Film, 1), r.film); }},
+    mean_column<&ProgramState::Tc_avg>,
+    mean_column<&ProgramState::Th_avg>,
+    {"T_film", [](Row r) { return shown(r, kFilm, r.film); }},
     {"rho_c", [](Row r) { return shown(r, kProperties, r.state.cold.rho); }},
     {"cp_c", [](Row r) { return shown(r, kProperties, r.state.cold.cp); }},
     {"k_c", [](Row r) { return shown(r, kProperties, r.state.cold.k); }},
@@ -73,32 +115,32 @@ const std::array kColumns = std::to_array<Column>({
     {"mu_h", [](Row r) { return shown(r, kProperties, r.state.hot.mu); }},
     {"Pr_h", [](Row r) { return shown(r, kProperties, r.state.hot.Pr); }},
 
-    {"dT1", [](Row r) { return shown(r, at(Stage::Lmtd, 1), r.state.flow.dT1); }},
-    {"dT2", [](Row r) { return shown(r, at(Stage::Lmtd, 2), r.state.flow.dT2); }},
-    {"LMTD", [](Row r) { return shown(r, at(Stage::Lmtd, 3), r.state.flow.LMTD); }},
+    lmtd_column<&FlowArrangement::dT1>,
+    lmtd_column<&FlowArrangement::dT2>,
+    lmtd_column<&FlowArrangement::LMTD>,
 
-    {"Q", [](Row r) { return shown(r, sizing(3), r.state.sizing.Q); }},
-    {"Mh", [](Row r) { return shown(r, sizing(4), r.state.sizing.Mh); }},
-    {"N_tubes", [](Row r) { return shown(r, sizing(6), r.state.sizing.N_tubes); }},
-    {"Re_c", [](Row r) { return shown(r, sizing(7), r.state.sizing.Re_c); }},
-    {"Nu_c", [](Row r) { return shown(r, sizing(8), r.state.sizing.Nu_c); }},
-    {"alpha_in", [](Row r) { return shown(r, sizing(9), r.state.sizing.alpha_in); }},
-    {"D_shell", [](Row r) { return shown(r, sizing(10), r.state.sizing.D_shell); }},
-    {"A_flow", [](Row r) { return shown(r, sizing(11), r.state.sizing.A_flow); }},
-    {"P_wet", [](Row r) { return shown(r, sizing(12), r.state.sizing.P_wet); }},
-    {"D_h", [](Row r) { return shown(r, sizing(13), r.state.sizing.D_h); }},
-    {"v_h", [](Row r) { return shown(r, sizing(14), r.state.sizing.v_h); }},
-    {"Re_h", [](Row r) { return shown(r, sizing(15), r.state.sizing.Re_h); }},
-    {"Nu_h", [](Row r) { return shown(r, sizing(16), r.state.sizing.Nu_h); }},
-    {"alpha_out", [](Row r) { return shown(r, sizing(17), r.state.sizing.alpha_out); }},
-    {"K", [](Row r) { return shown(r, sizing(18), r.state.sizing.K); }},
-    {"A", [](Row r) { return shown(r, sizing(19), r.state.sizing.A); }},
-    {"L_single", [](Row r) { return shown(r, sizing(20), r.state.sizing.L_single); }},
+    sizing_column<&SizingResult::Q>,
+    sizing_column<&SizingResult::Mh>,
+    sizing_column<&SizingResult::N_tubes>,
+    sizing_column<&SizingResult::Re_c>,
+    sizing_column<&SizingResult::Nu_c>,
+    sizing_column<&SizingResult::alpha_in>,
+    sizing_column<&SizingResult::D_shell>,
+    sizing_column<&SizingResult::A_flow>,
+    sizing_column<&SizingResult::P_wet>,
+    sizing_column<&SizingResult::D_h>,
+    sizing_column<&SizingResult::v_h>,
+    sizing_column<&SizingResult::Re_h>,
+    sizing_column<&SizingResult::Nu_h>,
+    sizing_column<&SizingResult::alpha_out>,
+    sizing_column<&SizingResult::K>,
+    sizing_column<&SizingResult::A>,
+    sizing_column<&SizingResult::L_single>,
 
-    {"n_pass", [](Row r) { return shown(r, kPassScreen, r.state.passes.n_pass); }},
-    {"LD", [](Row r) { return shown(r, kPassScreen, r.state.passes.LD); }},
-    {"L_n", [](Row r) { return shown(r, kPassScreen, r.state.passes.L_n); }},
-    {"D_n", [](Row r) { return shown(r, kPassScreen, r.state.passes.D_n); }},
+    {"n_pass", [](Row r) { return shown(r, kPassCount, r.state.passes.n_pass); }},
+    pass_column<&PassChoice::LD>,
+    pass_column<&PassChoice::L_n>,
+    pass_column<&PassChoice::D_n>,
 
     {"outcome", [](Row r) { return std::string(outcome_name(r.outcome)); }},
     {"fault", [](Row r) {

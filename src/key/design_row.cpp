@@ -13,8 +13,8 @@ namespace zelvaronic::key {
 namespace {
 
 // The steps of a stage done before the fault, at most last_step.
-int steps_before(const RunTimeFault& fault, int last_step) {
-    return std::clamp(static_cast<int>(fault.where.step) - 1, 0, last_step);
+int steps_before(const RunTimeFault& fault, std::size_t last_step) {
+    return std::clamp(static_cast<int>(fault.where.step) - 1, 0, static_cast<int>(last_step));
 }
 
 void work_out(DesignRow& row, const Selection& selection) {
@@ -44,28 +44,30 @@ void work_out(DesignRow& row, const Selection& selection) {
 
     // A count of one's own is typed on the pass screen, which the search
     // must have reached.
-    row.done = {Stage::Passes, 0};
+    row.done = {Stage::PassSearch, 0};
     if (!search_passes(s.sizing, s.tube.d_out, s.passes)) {
         row.done = {Stage::Sizing, kWholeStage};
         row.outcome = Outcome::NoPassFits;
         return;
     }
     if (selection.passes) {
+        row.done = {Stage::PassLayout, 0};
         s.passes.n_pass = *selection.passes;
         lay_out_passes(s.sizing, s.tube.d_out, s.passes);
     }
-    row.done = {Stage::Passes, kWholeStage};
+    row.done = {Stage::PassLayout, kWholeStage};
 }
 
 // What a fault in the running stage leaves stored.
 Progress progress_at(Progress running, const RunTimeFault& fault) {
     switch (running.stage) {
-        case Stage::Defaults: return {Stage::Defaults, steps_before(fault, 3)};
-        case Stage::Means: return {Stage::Means, steps_before(fault, kPropertiesStep - 1)};
-        case Stage::Lmtd: return {Stage::Lmtd, steps_before(fault, 3)};
-        case Stage::Sizing: return {Stage::Sizing, steps_before(fault, 20)};
+        case Stage::Defaults: return {Stage::Defaults, steps_before(fault, kDesignCaseSteps.size())};
+        case Stage::Means: return {Stage::Means, steps_before(fault, kMeanTemperatureSteps.size())};
+        case Stage::Lmtd: return {Stage::Lmtd, steps_before(fault, kLmtdSteps.size())};
+        case Stage::Sizing: return {Stage::Sizing, steps_before(fault, kSinglePassSteps.size())};
+        case Stage::PassLayout: return {Stage::PassLayout, steps_before(fault, kPassSteps.size())};
         case Stage::Film:
-        case Stage::Passes: return running;  // nothing of the stage is shown
+        case Stage::PassSearch: return running;  // nothing of the stage is shown
     }
     return running;
 }

@@ -7,18 +7,21 @@
 #include <optional>
 
 #include "key/selection.hpp"
+#include "model/sizing_steps.hpp"
 #include "model/state.hpp"
 #include "numeric/fault.hpp"
 
 namespace zelvaronic::key {
 
 // The stages in the order they run; a value is stored at a step of its
-// stage: Defaults 1-3 (Th_in, Th_out, Mc; Tc_in and Tc_out come before them),
-// Means 1-2 (Tc_avg, Th_avg) and kPropertiesStep, Film 1, Lmtd 1-3 (dT1, dT2,
-// LMTD), Sizing 1-20 (the formulas of compute_design), Passes 1 (the four
-// values of the pass screen, shown together).
-enum class Stage { Defaults, Means, Film, Lmtd, Sizing, Passes };
-inline constexpr int kPropertiesStep = 3;
+// stage, numbered as in model/sizing_steps.hpp: Defaults (kDesignCaseSteps;
+// Tc_in and Tc_out come before them), Means (kMeanTemperatureSteps, then
+// kPropertiesStep, the lookup), Film (one value), Lmtd (kLmtdSteps), Sizing
+// (kSinglePassSteps), PassSearch (nothing of it is shown), PassLayout (the
+// pass count shown, then kPassSteps: the search's answer whole, or a count
+// typed on the pass screen laid out step by step).
+enum class Stage { Defaults, Means, Film, Lmtd, Sizing, PassSearch, PassLayout };
+inline constexpr int kPropertiesStep = static_cast<int>(kMeanTemperatureSteps.size()) + 1;
 
 struct Progress {
     Stage stage;

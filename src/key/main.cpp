@@ -167,7 +167,7 @@ int run_key(const Request& request) {
     for_each_design(request.selection, [&](const DesignRow& row) {
         rows.push_back(row_texts(row));
         if (request.plot_file.empty()) return;
-        if (row.has({Stage::Sizing, 20}))
+        if (row.has({Stage::Sizing, step_of(&SizingResult::L_single)}))
             picture = temperature_plot_svg(row.state.design, row.state.flow, row.state.sizing);
         else
             no_picture = "no picture: the design ends in the fault " + std::string(fault_message(row.fault->kind)) +

@@ -1,6 +1,7 @@
 #include "model/design_case.hpp"
 
 #include "model/fault_sites.hpp"
+#include "model/sizing_steps.hpp"
 #include "numeric/extended.hpp"
 
 namespace zelvaronic {
@@ -11,9 +12,9 @@ void set_defaults(DesignCase& design, float N) {
     design.k_wall = 40.0f;
     design.Tc_in = 20.0f;
     design.Tc_out = N;
-    design.Th_in = evaluate({kDesignCase, 1}, [&] { return extended(N) * 1.5f; });
-    design.Th_out = evaluate({kDesignCase, 2}, [&] { return extended(design.Th_in) - design.Tc_in; });
-    design.Mc = evaluate({kDesignCase, 3}, [&] { return extended(N) * 1000.0f / 2.0f; });
+    store<&DesignCase::Th_in>(kDesignCase, design, [&] { return extended(N) * 1.5f; });
+    store<&DesignCase::Th_out>(kDesignCase, design, [&] { return extended(design.Th_in) - design.Tc_in; });
+    store<&DesignCase::Mc>(kDesignCase, design, [&] { return extended(N) * 1000.0f / 2.0f; });
 }
 
 }  // namespace zelvaronic

@@ -1,40 +1,31 @@
 #include "model/fault_cause.hpp"
 
-#include <array>
-
 #include "model/fault_sites.hpp"
+#include "model/sizing_steps.hpp"
 
 namespace zelvaronic {
 
 namespace {
 
-// The quantities of each module, by the step that computes them.
-constexpr std::array<std::string_view, 3> kLmtdSteps = {"dT1", "dT2", "LMTD"};
-constexpr std::array<std::string_view, 20> kSinglePassSteps = {
-    "pi_value", "t_wall", "Q",   "Mh",  "Mc_s", "N_tubes", "Re_c",      "Nu_c", "alpha_in", "D_shell",
-    "A_flow",   "P_wet",  "D_h", "v_h", "Re_h", "Nu_h",    "alpha_out", "K",    "A",        "L_single"};
-constexpr std::array<std::string_view, 3> kPassSteps = {"L_n", "D_n", "LD"};
-
-constexpr std::uint16_t kTubeCountStep = 6;
-
-template <std::size_t N>
-std::string_view step_name(const std::array<std::string_view, N>& steps, std::uint16_t step) {
-    return step >= 1 && step <= N ? steps[step - 1] : std::string_view{};
-}
+// The cold-water velocity enters the sizing at the tube count: a fault before
+// it does not come from the velocity, whatever its sign.
+constexpr std::uint16_t kFirstVelocityStep = step_of(&SizingResult::N_tubes);
+constexpr std::uint16_t kTubeCountStep = step_of(&SizingResult::N_tubes);
 
 std::string_view quantity_of(FaultLocation where) {
     switch (where.module) {
-        case fault_site::kLmtd: return step_name(kLmtdSteps, where.step);
-        case fault_site::kSinglePass: return step_name(kSinglePassSteps, where.step);
-        case fault_site::kPasses: return step_name(kPassSteps, where.step);
+        case fault_site::kLmtd: return name_at(kLmtdSteps, where.step);
+        case fault_site::kSinglePass: return name_at(kSinglePassSteps, where.step);
+        case fault_site::kPasses: return name_at(kPassSteps, where.step);
         default: return {};
     }
 }
 
 FaultCause cause_of(FaultLocation where, const SizingResult& sizing) {
-    if (where.module == fault_site::kLmtd && where.step == 3) return FaultCause::TemperatureDifferences;
+    if (where.module == fault_site::kLmtd && where.step == step_of(&FlowArrangement::LMTD))
+        return FaultCause::TemperatureDifferences;
     if (where.module != fault_site::kSinglePass) return FaultCause::Other;
-    if (sizing.v_c < 0.0f) return FaultCause::NegativeVelocity;
+    if (where.step >= kFirstVelocityStep && sizing.v_c < 0.0f) return FaultCause::NegativeVelocity;
     if (where.step > kTubeCountStep && sizing.N_tubes == 0.0f) return FaultCause::NoTubes;
     return FaultCause::Other;
 }

@@ -12,7 +12,7 @@ namespace zelvaronic {
 enum class FaultCause {
     TemperatureDifferences,  // the LMTD: the end differences are of opposite sign, or one is zero
     NoTubes,                 // the tube count rounded down to 0
-    NegativeVelocity,        // a cold-water velocity below zero
+    NegativeVelocity,        // a cold-water velocity below zero, from the step that uses it
     Other,                   // any other formula; see the quantity
 };
 

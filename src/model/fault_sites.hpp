@@ -1,6 +1,7 @@
 #pragma once
 // The modules of the model as the fault report's address names them; the
-// step within a module is the number of its formula, counted in its file.
+// step within a module is the number its formula has in model/sizing_steps.hpp
+// (or, for the lookup, in its file).
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "model/lmtd.hpp"
 
 #include "model/fault_sites.hpp"
+#include "model/sizing_steps.hpp"
 #include "numeric/extended.hpp"
 
 namespace zelvaronic {
@@ -8,11 +9,11 @@ namespace zelvaronic {
 void form_lmtd(const DesignCase& d, FlowArrangement& flow) {
     using fault_site::kLmtd;
     if (flow.choice == kCounterFlow) {
-        flow.dT1 = evaluate({kLmtd, 1}, [&] { return extended(d.Th_in) - d.Tc_out; });
-        flow.dT2 = evaluate({kLmtd, 2}, [&] { return extended(d.Th_out) - d.Tc_in; });
+        store<&FlowArrangement::dT1>(kLmtd, flow, [&] { return extended(d.Th_in) - d.Tc_out; });
+        store<&FlowArrangement::dT2>(kLmtd, flow, [&] { return extended(d.Th_out) - d.Tc_in; });
     } else {
-        flow.dT1 = evaluate({kLmtd, 1}, [&] { return extended(d.Th_in) - d.Tc_in; });
-        flow.dT2 = evaluate({kLmtd, 2}, [&] { return extended(d.Th_out) - d.Tc_out; });
+        store<&FlowArrangement::dT1>(kLmtd, flow, [&] { return extended(d.Th_in) - d.Tc_in; });
+        store<&FlowArrangement::dT2>(kLmtd, flow, [&] { return extended(d.Th_out) - d.Tc_out; });
     }
 
     // Equal differences are an ordinary exercise (student 40, counter flow);
@@ -21,8 +22,9 @@ void form_lmtd(const DesignCase& d, FlowArrangement& flow) {
         flow.LMTD = flow.dT1;
         return;
     }
-    flow.LMTD = evaluate({kLmtd, 3},
-                         [&] { return (extended(flow.dT1) - flow.dT2) / natural_log(extended(flow.dT1) / flow.dT2); });
+    store<&FlowArrangement::LMTD>(kLmtd, flow, [&] {
+        return (extended(flow.dT1) - flow.dT2) / natural_log(extended(flow.dT1) / flow.dT2);
+    });
 }
 
 }  // namespace zelvaronic

@@ -1,15 +1,18 @@
 #include "model/passes.hpp"
 
 #include "model/fault_sites.hpp"
+#include "model/sizing_steps.hpp"
 #include "numeric/extended.hpp"
 
 namespace zelvaronic {
 
 void lay_out_passes(const SizingResult& r, float d_out, PassChoice& p) {
-    auto at = [](std::uint16_t step) { return FaultLocation{fault_site::kPasses, step}; };
-    p.L_n = evaluate(at(1), [&] { return extended(r.A) / (extended(p.n_pass) * r.N_tubes * d_out * r.pi_value); });
-    p.D_n = evaluate(at(2), [&] { return square_root(power(d_out, 2.0f) * r.N_tubes * p.n_pass) * 1.36f; });
-    p.LD = evaluate(at(3), [&] { return extended(p.L_n) / p.D_n; });
+    using fault_site::kPasses;
+    store<&PassChoice::L_n>(kPasses, p, [&] {
+        return extended(r.A) / (extended(p.n_pass) * r.N_tubes * d_out * r.pi_value);
+    });
+    store<&PassChoice::D_n>(kPasses, p, [&] { return square_root(power(d_out, 2.0f) * r.N_tubes * p.n_pass) * 1.36f; });
+    store<&PassChoice::LD>(kPasses, p, [&] { return extended(p.L_n) / p.D_n; });
 }
 
 bool ratio_fits(const PassChoice& p) { return p.LD > p.LD_min && p.LD < p.LD_max; }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "model/fault_sites.hpp"
+#include "model/sizing_steps.hpp"
 #include "numeric/extended.hpp"
 
 namespace zelvaronic {
@@ -61,8 +62,10 @@ void walk(const PropertyTable& table, float first, float last, float s, Side& co
 
 void lookup_mean_properties(ProgramState& state) {
     const DesignCase& design = state.design;
-    state.Tc_avg = evaluate({kWaterProperties, 1}, [&] { return (extended(design.Tc_in) + design.Tc_out) / 2.0f; });
-    state.Th_avg = evaluate({kWaterProperties, 2}, [&] { return (extended(design.Th_in) + design.Th_out) / 2.0f; });
+    store<&ProgramState::Tc_avg>(kWaterProperties, state,
+                                [&] { return (extended(design.Tc_in) + design.Tc_out) / 2.0f; });
+    store<&ProgramState::Th_avg>(kWaterProperties, state,
+                                [&] { return (extended(design.Th_in) + design.Th_out) / 2.0f; });
 
     Side cold{state.Tc_avg, state.cold, false};
     Side hot{state.Th_avg, state.hot, false};

@@ -88,6 +88,17 @@ class Formats(unittest.TestCase):
                     self.assertEqual(line[start - 2 : start], "  ", line)
 
 
+class Faults(unittest.TestCase):
+    def test_a_typed_pass_count_keeps_the_values_before_its_fault(self):
+        header, row = csv_rows(*STUDENT_45, "--passes", "1E-30")
+        record = dict(zip(header, row))
+        fault = (record["fault"], record["fault_at"], record["fault_quantity"])
+        self.assertEqual(fault, ("Overflow", "0015:0003", "LD"))
+        self.assertEqual(record["n_pass"].strip(), "1E-30")
+        self.assertTrue(record["L_n"] and record["D_n"] and record["L_single"])
+        self.assertEqual(record["LD"], "")
+
+
 class Picture(unittest.TestCase):
     def test_svg_parses_and_shows_the_four_end_temperatures(self):
         with tempfile.TemporaryDirectory() as folder:

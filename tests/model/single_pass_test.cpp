@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/fault_sites.hpp"
+#include "model/sizing_steps.hpp"
 #include "numeric/fault.hpp"
 #include "support/reference_design.hpp"
 
@@ -48,34 +51,69 @@ struct FaultCase {
     void (*prepare)(ProgramState&);
     float velocity;
     FaultKind kind;
-    std::uint16_t line;
+    float SizingResult::*failed;  // the value whose formula fails
 };
 
-// The formulas are unguarded; these inputs fail at the line named.
+// A value no formula gives here, to see which lines stored theirs.
+constexpr float kUnset = -7777.0f;
+
+void unset_every_line(SizingResult& r) {
+    for (const StoredStep<SizingResult>& line : kSinglePassSteps) r.*line.field = kUnset;
+}
+
+// The formulas are unguarded; these inputs fail at the line named, and each
+// line of the table before it has stored its own field, none after it.
 TEST(SinglePass, UnusableInputsFailAtTheirLine) {
     const FaultCase cases[] = {
-        {"negative velocity", [](ProgramState&) {}, -0.5f, FaultKind::IllegalFunctionCall, 8},
-        {"no tube fits the flow", [](ProgramState&) {}, 1000.0f, FaultKind::Overflow, 13},
-        {"no tube chosen yet", [](ProgramState& s) { s.tube = TubeSize{}; }, 0.5f, FaultKind::DivisionByZero, 6},
+        {"negative velocity", [](ProgramState&) {}, -0.5f, FaultKind::IllegalFunctionCall, &SizingResult::Nu_c},
+        {"no tube fits the flow", [](ProgramState&) {}, 1000.0f, FaultKind::Overflow, &SizingResult::D_h},
+        {"no tube chosen yet", [](ProgramState& s) { s.tube = TubeSize{}; }, 0.5f, FaultKind::DivisionByZero,
+         &SizingResult::N_tubes},
         {"equal hot temperatures", [](ProgramState& s) { s.design.Th_out = s.design.Th_in; }, 0.5f,
-         FaultKind::DivisionByZero, 4},
-        {"hot side unsettled", [](ProgramState& s) { s.hot = WaterProps{}; }, 0.5f, FaultKind::DivisionByZero, 4},
-        {"both sides unsettled", [](ProgramState& s) { s.hot = s.cold = WaterProps{}; }, 0.5f, FaultKind::Overflow, 4},
-        {"cold side unsettled", [](ProgramState& s) { s.cold = WaterProps{}; }, 0.5f, FaultKind::DivisionByZero, 6},
-        {"negative flow", [](ProgramState& s) { s.design.Mc = -22500; }, 0.5f, FaultKind::IllegalFunctionCall, 10},
+         FaultKind::DivisionByZero, &SizingResult::Mh},
+        {"hot side unsettled", [](ProgramState& s) { s.hot = WaterProps{}; }, 0.5f, FaultKind::DivisionByZero,
+         &SizingResult::Mh},
+        {"both sides unsettled", [](ProgramState& s) { s.hot = s.cold = WaterProps{}; }, 0.5f, FaultKind::Overflow,
+         &SizingResult::Mh},
+        {"cold side unsettled", [](ProgramState& s) { s.cold = WaterProps{}; }, 0.5f, FaultKind::DivisionByZero,
+         &SizingResult::N_tubes},
+        {"negative flow", [](ProgramState& s) { s.design.Mc = -22500; }, 0.5f, FaultKind::IllegalFunctionCall,
+         &SizingResult::D_shell},
+        {"cold viscosity unsettled", [](ProgramState& s) { s.cold.mu = 0; }, 0.5f, FaultKind::DivisionByZero,
+         &SizingResult::Re_c},
+        {"hot viscosity unsettled", [](ProgramState& s) { s.hot.mu = 0; }, 0.5f, FaultKind::DivisionByZero,
+         &SizingResult::Re_h},
+        {"no temperature difference", [](ProgramState& s) { s.flow.LMTD = 0; }, 0.5f, FaultKind::DivisionByZero,
+         &SizingResult::A},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
         Sizing sizing(kCounterFlowTube5, c.velocity);
         c.prepare(sizing.state);
+        unset_every_line(sizing.state.sizing);
         try {
             sizing.compute();
             ADD_FAILURE() << "no fault";
         } catch (const RunTimeFault& fault) {
             EXPECT_EQ(fault.kind, c.kind);
-            EXPECT_EQ(fault.where, (FaultLocation{fault_site::kSinglePass, c.line}));
+            const auto* failed = std::ranges::find(kSinglePassSteps, c.failed, &StoredStep<SizingResult>::field);
+            ASSERT_NE(failed, kSinglePassSteps.end());
+            EXPECT_EQ(fault.where, (FaultLocation{fault_site::kSinglePass, failed->step}));
+            for (const StoredStep<SizingResult>& line : kSinglePassSteps) {
+                const bool stored = sizing.state.sizing.*line.field != kUnset;
+                EXPECT_EQ(stored, line.step < failed->step) << line.name;
+            }
         }
     }
+}
+
+// A design that succeeds stores every line of the table.
+TEST(SinglePass, EveryLineOfTheTableIsStored) {
+    Sizing sizing(kCounterFlowTube5);
+    unset_every_line(sizing.state.sizing);
+    sizing.compute();
+    for (const StoredStep<SizingResult>& line : kSinglePassSteps)
+        EXPECT_NE(sizing.state.sizing.*line.field, kUnset) << line.name;
 }
 
 // A negative velocity floors a negative quotient (about -9.57) to -10 before

@@ -175,6 +175,8 @@ TEST(FaultScreen, TheHintFollowsTheFailedFormula) {
          "Boru sayısı sıfır: bu soğuk su debisi için hız çok yüksek ya da boru çok büyük."},
         {"the Nusselt number of a negative velocity", {FaultKind::IllegalFunctionCall, {fault_site::kSinglePass, 8}},
          backwards, "Soğuk suyun akış hızı pozitif olmalıdır."},
+        {"the hot flow, whatever the velocity", {FaultKind::DivisionByZero, {fault_site::kSinglePass, 4}}, backwards,
+         "Bu değerlerle hesaplanamayan büyüklük: sıcak su debisi (Mh)."},
         {"the tube count", {FaultKind::DivisionByZero, {fault_site::kSinglePass, 6}}, ordinary,
          "Bu değerlerle hesaplanamayan büyüklük: boru sayısı."},
         {"the overall coefficient", {FaultKind::DivisionByZero, {fault_site::kSinglePass, 18}}, ordinary,

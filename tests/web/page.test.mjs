@@ -32,7 +32,7 @@ async function withPage(body) {
 const row = (screen, n) => screen.split('\n')[n].slice(3, -1);
 
 test('the Ctrl+T key of the page shows and hides the function-key legend on row 25', () => withPage(async (run) => {
-  const button = await run.page.$('button[data-sends]');
+  const button = await run.page.$('#ctrl-t');
   await button.click();
   await run.settle();
   assert.equal(row(await run.text(), 25), '1       2       3       4       5       6       7       8       9       10      ');

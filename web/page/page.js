@@ -1,6 +1,8 @@
 // The page around the program: the terminal it draws on, the keys typed into
 // it, the picture of a sized design, and a new run after the last one ended.
-// The program itself (zelvaronic.js and its WebAssembly) does all the rest.
+// The program itself (zelvaronic.js and its WebAssembly) does all the rest;
+// layout.js places things, reader.js is the accessible view, texts.js holds
+// the page's words.
 'use strict';
 
 (() => {
@@ -17,7 +19,7 @@
     rows: 25,
     scrollback: 0,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Consolas, Menlo, monospace',
-    fontSize: 18,
+    fontSize: 16,  // scaled as a whole to the window (layout.js)
     lineHeight: 1.1,  // room below the baseline for the underscore
     cursorBlink: true,
     cursorStyle: 'underline',
@@ -99,31 +101,9 @@
   }
   terminal.onWriteParsed(showBlinking);
 
-  // The 80 x 25 grid as large as the window lets it be. With the picture
-  // shown, it goes beside the grid or below it, whichever leaves the grid
-  // larger.
   const picture = document.getElementById('picture');
-  function fitToWindow() {
-    const main = document.querySelector('main');
-    const screenElement = terminal.element.querySelector('.xterm-screen');
-    const width = window.innerWidth * 0.97;
-    const height = (window.innerHeight - document.querySelector('footer').offsetHeight) * 0.96;
-    if (!screenElement?.offsetWidth) return;  // not laid out yet
-    const scaleFor = (w, h) => Math.min(w / screenElement.offsetWidth, h / screenElement.offsetHeight);
-    let scale = scaleFor(width, height);
-    main.classList.remove('beside', 'below');
-    if (!picture.hidden) {
-      const beside = scaleFor(width * 0.62, height);
-      const below = scaleFor(width, height * 0.64);
-      main.classList.add(beside >= below ? 'beside' : 'below');
-      scale = Math.max(beside, below);
-    }
-    const size = terminal.options.fontSize;
-    const fitted = Math.max(8, Math.floor(size * scale));
-    if (fitted !== size) terminal.options.fontSize = fitted;
-  }
-  window.addEventListener('resize', fitToWindow);
-  document.fonts?.ready.then(fitToWindow);  // the font's own width, once it is there
+  const layout = createLayout(terminal);
+  const reader = createReader(terminal);
 
   // Frames handed to the terminal that it has not parsed yet, and what is to
   // be done once it has parsed them all.
@@ -138,6 +118,7 @@
   const encoder = new TextEncoder();
   function type(data) {
     if (!data) return;
+    layout.firstKeyTyped();
     typed.push(encoder.encode(data));
     if (wakeProgram) {
       const wake = wakeProgram;
@@ -146,25 +127,46 @@
     }
   }
   terminal.onData(type);
-  for (const button of document.querySelectorAll('[data-sends]')) {
-    button.addEventListener('click', () => {
-      type(button.dataset.sends);
-      terminal.focus();
-    });
+  // The page's own keys send their bytes without taking the focus, so that a
+  // phone's keyboard neither opens nor closes under them.
+  for (const button of document.querySelectorAll('button[data-key]')) {
+    button.addEventListener('pointerdown', (event) => event.preventDefault());
+    button.addEventListener('mousedown', (event) => event.preventDefault());
+    button.addEventListener('click', () => type(button.dataset.key));
   }
 
   // Once the result screen is painted: room for the picture means a new font
   // size, which costs the terminal a new measuring and drawing, and the
   // answer to the key must not wait for it.
+  let pictureShown = 0;
   function showPicture(svg) {
+    const shown = ++pictureShown;
     requestAnimationFrame(() => setTimeout(() => {
+      if (shown !== pictureShown) return;  // cleared meanwhile
       picture.innerHTML = svg;
       picture.hidden = false;
-      fitToWindow();
+      layout.fit();
     }));
   }
-  // A click shows the picture as large as the window, another puts it back.
-  picture.addEventListener('click', () => picture.classList.toggle('enlarged'));
+  function clearPicture() {
+    pictureShown += 1;
+    picture.hidden = true;
+    picture.replaceChildren();
+    enlargePicture(false);
+  }
+  // A click gives the picture the larger share of the page, another gives it
+  // back to the grid; so does Esc, which then goes no further.
+  function enlargePicture(enlarged) {
+    picture.classList.toggle('enlarged', enlarged);
+    layout.fit();
+  }
+  picture.addEventListener('click', () => enlargePicture(!picture.classList.contains('enlarged')));
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || picture.hidden || !picture.classList.contains('enlarged')) return;
+    event.preventDefault();
+    event.stopPropagation();
+    enlargePicture(false);
+  }, true);
   // The keys belong to the terminal wherever the page is clicked, the page's
   // own buttons aside.
   document.addEventListener('click', (event) => {
@@ -197,16 +199,22 @@
   // Said on the terminal itself, where the student looks.
   function cannotStart(error) {
     compiled = null;
-    terminal.write(`\r\nThe exercise could not be loaded (${error.message || error}).\r\n` +
-      'Open zelvaronic.html, or this page from a web server.\r\n');
+    terminal.write(`\r\n${texts.cannotStart} (${error.message || error}).\r\n${texts.cannotStartHint}\r\n`);
+  }
+
+  // One announcement of the accessible view at every wait, once the
+  // terminal shows all the program sent.
+  let waitSeen = true;
+  function noticeWait() {
+    if (waitSeen || !zelvaronic.settled()) return;
+    waitSeen = true;
+    reader.waiting();
   }
 
   const startAgain = document.getElementById('start-again');
   function start() {
     startAgain.hidden = true;
-    picture.hidden = true;
-    picture.classList.remove('enlarged');
-    fitToWindow();
+    clearPicture();
     typed.length = 0;
     terminal.reset();
     cursor.shown = true;
@@ -222,6 +230,7 @@
           terminal.write(bytes, () => {
             unparsed -= 1;
             if (unparsed === 0) whenParsed.splice(0).forEach((then) => then());
+            noticeWait();
             // For measuring: the page is ready for the student from here on.
             if (zelvaronic.settled() && !performance.getEntriesByName('zelvaronic-first-screen').length) {
               performance.mark('zelvaronic-first-screen');
@@ -231,11 +240,19 @@
         inputSize: () => (typed.length ? typed[0].length : 0),
         takeInput: () => typed.shift(),
         inputArrived: () => new Promise((resolve) => {
-          if (typed.length) resolve(); else wakeProgram = resolve;
+          if (typed.length) {
+            resolve();
+            return;
+          }
+          wakeProgram = resolve;
+          waitSeen = false;
+          noticeWait();
         }),
         showPicture,
+        clearPicture,
         runEnded(status) {
           zelvaronic.running = false;
+          clearPicture();
           zelvaronic.exitStatus = status;
           afterParsing(() => {
             startAgain.hidden = false;
@@ -269,6 +286,49 @@
   };
   window.zelvaronic = zelvaronic;
 
-  fitToWindow();
+  const build = document.querySelector('meta[name="zelvaronic-build"]')?.content ?? '';
+
+  // The page's words in the language of the address; the switch starts a
+  // new run in the other one.
+  let language = pageLanguage();
+  let texts = pageTexts[language];
+  const languageSwitch = document.getElementById('language-switch');
+  function useLanguage(wanted) {
+    language = wanted;
+    texts = pageTexts[language];
+    document.documentElement.lang = language;
+    document.title = texts.title;
+    for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
+    for (const button of document.querySelectorAll('#key-row [data-name]')) {
+      button.setAttribute('aria-label', texts.keys[button.dataset.name]);
+    }
+    document.getElementById('key-row').setAttribute('aria-label', texts.keyRowName);
+    document.getElementById('ctrl-t').title = texts.ctrlTTitle;
+    picture.title = texts.pictureTitle;
+    languageSwitch.textContent = texts.otherLanguage;
+    languageSwitch.lang = language === 'en' ? 'tr' : 'en';
+    languageSwitch.setAttribute('aria-label', texts.otherLanguageName);
+    document.getElementById('build-id').textContent = `${texts.buildId} ${build}`;
+    layout.useTexts(texts);
+    reader.useTexts(texts);
+  }
+  languageSwitch.addEventListener('click', () => {
+    const other = language === 'en' ? 'tr' : 'en';
+    const address = new URL(location.href);
+    if (other === 'en') address.searchParams.set('lang', 'en'); else address.searchParams.delete('lang');
+    history.replaceState(null, '', address);
+    useLanguage(other);
+    start();
+  });
+
+  // The files kept for offline use, where the page comes from a web server.
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      // Not kept offline: the page works as before.
+    });
+  }
+
+  useLanguage(language);
+  layout.refresh();
   start();
 })();

@@ -54,6 +54,7 @@ export async function launchBrowser() {
 
 const contentTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
 // A static server of the site folder on 127.0.0.1, as any web host would

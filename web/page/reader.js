@@ -1,0 +1,55 @@
+// The accessible view: the 25 rows of the grid as text, in reading order,
+// for a screen reader, and at every wait one polite announcement of the line
+// being asked (the cursor's row). Off until the student turns it on; the
+// grid itself stays hidden from assistive technology either way.
+'use strict';
+
+function createReader(terminal) {
+  const section = document.getElementById('reader');
+  const rows = document.getElementById('reader-rows');
+  const asked = document.getElementById('asked');
+  const toggle = document.getElementById('reader-switch');
+  let on = false;
+
+  const rowText = (y) => {
+    const buffer = terminal.buffer.active;
+    return buffer.getLine(buffer.viewportY + y)?.translateToString(true) ?? '';
+  };
+
+  function showRows() {
+    if (!on) return;
+    const items = [];
+    for (let y = 0; y < terminal.rows; y += 1) {
+      const item = document.createElement('div');
+      item.setAttribute('role', 'listitem');
+      item.textContent = rowText(y) || ' ';
+      items.push(item);
+    }
+    rows.replaceChildren(...items);
+  }
+
+  function turn(wanted) {
+    on = wanted;
+    section.hidden = !on;
+    toggle.setAttribute('aria-pressed', String(on));
+    asked.textContent = '';
+    showRows();
+  }
+  toggle.addEventListener('click', () => turn(!on));
+
+  return {
+    get on() { return on; },
+    turn,
+    useTexts(texts) {
+      section.setAttribute('aria-label', texts.reader);
+      rows.setAttribute('aria-label', texts.readerRows);
+    },
+    // The program waits for a key: the rows as they are now, and the line
+    // being asked said once.
+    waiting() {
+      if (!on) return;
+      showRows();
+      asked.textContent = rowText(terminal.buffer.active.cursorY).trim();
+    },
+  };
+}

@@ -92,8 +92,10 @@ std::string ScratchDirectory::read_file(const std::string& name) const {
     return content.str();
 }
 
-ProgramRun::ProgramRun(std::string session, std::string invocation, PaneSize size)
-    : session_(std::move(session)), pane_(wrapper_command(directory_.path(), std::move(invocation)), size) {}
+ProgramRun::ProgramRun(std::string session, std::string invocation, PaneSize size, std::string golden)
+    : session_(std::move(session)),
+      golden_(std::move(golden)),
+      pane_(wrapper_command(directory_.path(), std::move(invocation)), size) {}
 
 pid_t ProgramRun::program_pid() {
     const pid_t pane = pane_.pane_pid();
@@ -172,7 +174,7 @@ void ProgramRun::answer(std::string_view marker, std::string_view literal) {
 
 bool ProgramRun::expect(const std::string& step, std::string_view marker, const std::string& about) {
     if (failed_) return false;
-    const std::string path = golden_directory() + "/" + session_ + "/" + step + ".screen";
+    const std::string path = golden_ + "/" + session_ + "/" + step + ".screen";
 
     if (!wait_text(marker)) {
         ADD_FAILURE() << "at step " << step;
@@ -209,9 +211,9 @@ bool ProgramRun::expect(const std::string& step, std::string_view marker, const 
     return equal;
 }
 
-void ProgramRun::expect_normal_exit() {
+void ProgramRun::expect_normal_exit(int status) {
     if (failed_) return;
-    EXPECT_EQ(wait_for_end(), 0) << "exit status of the program (-1: it did not end)";
+    EXPECT_EQ(wait_for_end(), status) << "exit status of the program (-1: it did not end)";
     const std::string before = read_file("modes.before");
     const std::string after = read_file("modes.after");
     EXPECT_FALSE(before.empty()) << "the wrapper recorded no terminal modes";
@@ -219,6 +221,10 @@ void ProgramRun::expect_normal_exit() {
 }
 
 bool ProgramRun::bell_rang() const { return pane_.bell_flag(); }
+
+std::string report_pattern(const std::string& message) {
+    return "\r\n" + message + " in module ZELVA    at address [0-9A-F]{4}:[0-9A-F]{4}\r\n";
+}
 
 void through_the_defaults(ProgramRun& run, std::string_view student) {
     run.answer(texts::kStudentPrompt, student);

@@ -41,8 +41,10 @@ public:
     // `invocation` is the shell text that starts the program; "{program}" in
     // it stands for the program's path (for pipes and redirections), and
     // "{foreground}" for a launcher that makes it a foreground job, as a
-    // job-control shell would (needed for it to be able to stop).
-    explicit ProgramRun(std::string session, std::string invocation = "{program}", PaneSize size = {});
+    // job-control shell would (needed for it to be able to stop). The
+    // fixtures are those of `session` under the golden folder `golden`.
+    explicit ProgramRun(std::string session, std::string invocation = "{program}", PaneSize size = {},
+                        std::string golden = golden_directory());
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
@@ -57,7 +59,7 @@ public:
     void answer(std::string_view marker, std::string_view literal);
 
     // Waits until `marker` is on the screen, then until the screen equals the
-    // fixture golden/<session>/<step>.screen. A difference is reported once;
+    // fixture <golden>/<session>/<step>.screen. A difference is reported once;
     // the steps after a failed one are skipped. `about` heads a new fixture
     // (empty: a fixture of another session, whose text stays).
     bool expect(const std::string& step, std::string_view marker, const std::string& about);
@@ -84,9 +86,12 @@ public:
     // stays open with the screen the program left.
     int wait_for_end(std::chrono::milliseconds timeout = 5s);
 
-    // Waits for the program to end; checks exit status 0 and that the
+    // Waits for the program to end; checks its exit status and that the
     // terminal modes are as before the run.
-    void expect_normal_exit();
+    void expect_normal_exit(int status = 0);
+
+    // Whether a step has failed, so that the steps after it are skipped.
+    bool failed() const { return failed_; }
 
     bool bell_rang() const;
     const TmuxPane& pane() const { return pane_; }
@@ -95,10 +100,15 @@ public:
 
 private:
     std::string session_;
+    std::string golden_;
     ScratchDirectory directory_;
     TmuxPane pane_;
     bool failed_ = false;
 };
+
+// The bytes of a fault report as a regular expression: CR LF, the message
+// line, CR LF. The location is the program's own choice, only its form is fixed.
+std::string report_pattern(const std::string& message);
 
 // Types the student number and leaves the data and property screens with
 // their defaults, which brings the run to the flow-arrangement menu.

@@ -1,19 +1,18 @@
-// Every session of the real-terminal suite, typed into the page, each screen
-// where the program waits compared cell by cell, colours included, with the
-// same fixture; once with the page served from its folder, once with the
-// single file opened from disk. No request may leave the page's folder.
+// Every golden session that a page can run (all but those marked
+// terminal-only: redirections and pipes), typed into the page from the same
+// script as the real-terminal suite, each screen where the program waits
+// compared cell by cell, colours included, with the same fixture; once with
+// the page served from its folder, once with the single file opened from
+// disk. No request may leave the page's folder.
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import { PageRun, launchBrowser, serveSite, singleFile } from './support/browser.mjs';
 import { goldenDirectory } from './support/golden.mjs';
-import { redirectedSessions, sessions, steps } from './support/sessions.mjs';
+import { readSession, sessionNames } from './support/session-file.mjs';
+import { replay } from './support/sessions.mjs';
 
-test('every golden session of the real terminal has its counterpart here', () => {
-  const golden = readdirSync(goldenDirectory).sort();
-  assert.deepEqual([...Object.keys(sessions), ...redirectedSessions].sort(), golden);
-});
+const scripts = sessionNames(goldenDirectory).map((name) => readSession(goldenDirectory, name));
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -25,11 +24,11 @@ for (const [form, place] of [['served folder', serveSite], ['single file from di
     before(async () => { where = await place(); });
     after(async () => { await where?.close(); });
 
-    for (const [session, script] of Object.entries(sessions)) {
-      test(session, async () => {
+    for (const script of scripts.filter((each) => !each.terminalOnly)) {
+      test(script.name, async () => {
         const run = await PageRun.open(browser, where);
         try {
-          await script(steps(run, session));
+          await replay(run, script);
           assert.deepEqual(run.outsideRequests(), [], 'requests outside the page\'s folder');
           assert.deepEqual(run.errors, [], 'errors in the page');
         } finally {

@@ -153,10 +153,11 @@ export class PageRun {
     return (await this.screen()).split('colours')[0];
   }
 
-  // Throws unless the screen, once the program waits, is the fixture's.
-  async expect(session, step) {
+  // Throws unless the screen, once the program waits, is the fixture's
+  // (under tests/e2e/golden/ unless `golden` names another set).
+  async expect(session, step, golden = undefined) {
     await this.settle();
-    const expected = readFixture(session, step);
+    const expected = readFixture(session, step, golden);
     if (expected === null) throw new Error(`no fixture ${session}/${step}.screen`);
     const actual = await this.screen();
     if (actual !== expected) {

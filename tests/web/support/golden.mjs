@@ -18,9 +18,9 @@ const plainFg = 7;
 const plainBg = 0;
 
 // The fixture without its comment lines, or null when there is none.
-export function readFixture(session, step) {
+export function readFixture(session, step, golden = goldenDirectory) {
   try {
-    const text = readFileSync(new URL(`${session}/${step}.screen`, goldenDirectory), 'utf8');
+    const text = readFileSync(new URL(`${session}/${step}.screen`, golden), 'utf8');
     return text.split('\n').filter((line) => !line.startsWith('#')).join('\n');
   } catch (error) {
     if (error.code === 'ENOENT') return null;

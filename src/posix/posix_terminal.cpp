@@ -1,7 +1,6 @@
 #include "posix/posix_terminal.hpp"
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -31,8 +30,9 @@ constexpr long kBriefPauseNanoseconds = 200'000'000;
 // How long a window too small for the screen may take to follow the request
 // to grow before the notice is shown.
 constexpr int kGrowthWaitMilliseconds = 250;
-// Bells asked for closer together than this are one burst and ring once.
-constexpr auto kBellBurstGap = std::chrono::milliseconds(250);
+// Keys typed while the notice is up wait, as many as a terminal's own line
+// discipline would hold; further ones are dropped with a bell.
+constexpr std::size_t kMostKeysWhileSmall = 4096;
 // Cancels an escape sequence cut off halfway, so that the restore after it is
 // read as it stands.
 constexpr std::string_view kCancelSequence = "\x18";
@@ -118,8 +118,11 @@ PosixTerminal::PosixTerminal() {
     // Handlers before any set-up step, so that no moment is left without a
     // way back.
     signal_fd_ = install_signal_handlers();
-    static const bool restore_at_exit = std::atexit(restore_terminal) == 0;
+    static const bool restore_at_exit = std::atexit(undo_all) == 0;
     (void)restore_at_exit;
+    // Raw before anything waits, so that every key typed from the start is a
+    // key like any other (the terminal echoes nothing, takes no Ctrl+Z).
+    if (input_is_console_) enter_raw_mode(STDIN_FILENO);
     RenderOptions options = render_options();
     // Without the signals a growing window would never be seen.
     if (draw_fd_ >= 0 && signal_fd_ >= 0 && !fits_screen(options.rows, options.columns)) {
@@ -128,13 +131,13 @@ PosixTerminal::PosixTerminal() {
         too_small_ = !fits_screen(options.rows, options.columns);
     }
     renderer_ = Renderer(options);
-    if (too_small_) draw(size_notice(options.rows, options.columns));
-    if (input_is_console_) enter_raw_mode(STDIN_FILENO);
+    if (too_small_) pending_ = size_notice(options.rows, options.columns);
 }
 
 // Asked once, and the notice shown only if the window stays small. A window
-// that did grow for the request is given its own size back at the end; one
-// that the user grows later keeps the size it was given.
+// that did grow for the request is given its own size back at the end (not
+// at a stop: the resume would find it small); one that the user grows later
+// keeps the size it was given.
 void PosixTerminal::ask_to_grow(int rows, int columns) {
     write_all(draw_fd_, window_size_request(kScreenRows, kScreenColumns));
     pollfd resized{signal_fd_, POLLIN, 0};
@@ -142,21 +145,27 @@ void PosixTerminal::ask_to_grow(int rows, int columns) {
     }
     const RenderOptions now = render_options();
     if (now.rows == kScreenRows && now.columns == kScreenColumns)
-        push_bytes_undo(draw_fd_, window_size_request(rows, columns));
+        push_bytes_undo(draw_fd_, window_size_request(rows, columns), AtStop::Keep);
 }
 
 PosixTerminal::~PosixTerminal() {
     if (draw_fd_ >= 0) {
         // The last frame and the restore go out in one write. The restore stays
         // armed until that write is through, in case a signal cuts it short.
+        if (!too_small_) renderer_.frame(pending_);
         const std::string restore = restore_sequence();
-        set_restore_sequence(draw_fd_, std::string(kCancelSequence) + restore);
+        arm_restore(std::string(kCancelSequence) + restore);
         pending_ += restore;
         write_pending();
-        set_restore_sequence(draw_fd_, {});
+        arm_restore({});
     }
-    restore_terminal();
+    undo_all();
     if (own_draw_fd_) ::close(draw_fd_);
+}
+
+// The drawing's undo step, armed again with each frame.
+void PosixTerminal::arm_restore(std::string_view bytes) {
+    if (!replace_bytes_undo(drawing_undo_, bytes)) drawing_undo_ = push_bytes_undo(draw_fd_, bytes);
 }
 
 // The drawing's modes put back, and the cursor on a line of its own for the
@@ -181,20 +190,21 @@ RenderOptions PosixTerminal::render_options() const {
     return options;
 }
 
-// Frames wait in `pending_` until the program waits for a key or ends, so
-// that a frame, with everything else that goes with it, is one write.
-void PosixTerminal::draw(std::string_view bytes) {
-    if (draw_fd_ >= 0) pending_ += bytes;
-}
-
+// The screens shown and the bells rung since the last look at the keyboard
+// go out as one frame, the net change, and at most one bell after it, in one
+// write: a flood of keys costs what it changes on the screen.
 void PosixTerminal::flush() {
+    if (draw_fd_ < 0) return;
+    if (!too_small_) renderer_.frame(pending_);
+    if (bell_due_) pending_ += '\a';
+    bell_due_ = false;
     if (pending_.empty()) return;
     // Armed first: a signal may end the run while a long frame is on its way,
     // perhaps in the middle of an escape sequence.
     const std::string restore = restore_sequence();
-    set_restore_sequence(draw_fd_, std::string(kCancelSequence) + restore);
+    arm_restore(std::string(kCancelSequence) + restore);
     write_pending();
-    set_restore_sequence(draw_fd_, restore);
+    arm_restore(restore);
 }
 
 // Every byte, or the screen the terminal shows is no longer the one the next
@@ -205,13 +215,13 @@ void PosixTerminal::write_pending() {
     pending_.clear();
 }
 
-// While the notice is up the renderer still takes every frame, so that it
-// holds the screen to redraw once the terminal is large enough.
+// Drawn at the next look at the keyboard. While the notice is up the
+// renderer still takes every screen, so that it holds the one to draw once
+// the terminal is large enough.
 void PosixTerminal::show(const Screen& screen) {
     if (draw_fd_ < 0) return;
     cursor_col_ = screen.col();
-    const std::string frame = renderer_.frame(screen);
-    if (!too_small_) draw(frame);
+    renderer_.want(screen);
 }
 
 void PosixTerminal::look_at_size() {
@@ -220,15 +230,18 @@ void PosixTerminal::look_at_size() {
     renderer_.resize(options.rows, options.columns);
     pending_.clear();  // the whole screen or the notice is drawn instead
     too_small_ = signal_fd_ >= 0 && !fits_screen(options.rows, options.columns);
-    draw(too_small_ ? size_notice(options.rows, options.columns) : renderer_.redraw());
+    pending_ = too_small_ ? size_notice(options.rows, options.columns) : renderer_.redraw();
 }
 
-// A paste into a full line refuses every character: one bell for the burst.
 void PosixTerminal::bell() {
-    const auto now = std::chrono::steady_clock::now();
-    const bool in_burst = last_bell_ && now - *last_bell_ < kBellBurstGap;
-    last_bell_ = now;
-    if (!in_burst) draw("\a");
+    if (draw_fd_ >= 0 && bells_.rings(BellBurst::Clock::now())) bell_due_ = true;
+}
+
+void PosixTerminal::take_key(Key key) {
+    if (!too_small_ || keys_.size() < kMostKeysWhileSmall)
+        keys_.push_back(key);
+    else
+        bell();
 }
 
 // On the terminal the text came with the last frame. In a file or a pipe it
@@ -253,7 +266,7 @@ void PosixTerminal::take_signals() {
             stop_process();
             events.continued = true;
         }
-        if (events.continued) resume_after_stop();
+        if (events.continued) redo_after_stop();
         size_may_differ = size_may_differ || events.continued || events.resized;
     }
     // Redrawn whole after a stop too: the terminal has been used meanwhile.
@@ -273,12 +286,12 @@ void PosixTerminal::read_input() {
     }
     if (input_is_console_) {
         decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(got)));
-        while (const auto key = decoder_.next()) keys_.push_back(*key);
+        while (const auto key = decoder_.next()) take_key(*key);
     } else {
         // Redirected input is typed text, byte for byte; no sequences in it.
         for (ssize_t i = 0; i < got; ++i) {
             const auto byte = static_cast<std::uint8_t>(buffer[i]);
-            keys_.push_back(Key::character(byte == 0 ? 254 : byte));
+            take_key(Key::character(byte == 0 ? 254 : byte));
         }
     }
 }
@@ -312,7 +325,7 @@ std::optional<Key> PosixTerminal::next_key(bool wait) {
         if (ready == 0) {
             if (!decoder_.waiting()) return std::nullopt;
             decoder_.expire();
-            while (const auto key = decoder_.next()) keys_.push_back(*key);
+            while (const auto key = decoder_.next()) take_key(*key);
             continue;
         }
         if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input();

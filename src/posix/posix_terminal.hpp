@@ -7,13 +7,13 @@
 // again. Whatever was changed on the terminal is put back by the undo steps
 // (undo_stack.hpp), which the destructor, atexit and the signal handlers run.
 
-#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/terminal_port.hpp"
+#include "vt/bell_burst.hpp"
 #include "vt/key_decoder.hpp"
 #include "vt/renderer.hpp"
 
@@ -42,8 +42,9 @@ public:
 private:
     void ask_to_grow(int rows, int columns);
     std::string restore_sequence() const;
-    void draw(std::string_view bytes);
+    void arm_restore(std::string_view bytes);
     void flush();
+    void take_key(Key key);
     void write_pending();
     void take_signals();
     void look_at_size();
@@ -60,7 +61,9 @@ private:
     int escape_pause_ = 0;       // milliseconds
     int cursor_col_ = 1;         // of the last screen shown
     int output_error_ = 0;
-    std::optional<std::chrono::steady_clock::time_point> last_bell_;
+    int drawing_undo_ = -1;  // the undo step of the drawing's modes
+    bool bell_due_ = false;  // rung since the last frame
+    BellBurst bells_;
     KeyDecoder decoder_;
     Renderer renderer_;
     std::deque<Key> keys_;

@@ -6,12 +6,6 @@
 
 namespace zelvaronic {
 
-namespace {
-
-int g_drawing_step = -1;
-
-}  // namespace
-
 bool enter_raw_mode(int fd) {
     termios modes;
     if (::tcgetattr(fd, &modes) != 0) return false;
@@ -24,17 +18,8 @@ bool enter_raw_mode(int fd) {
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
     push_modes_undo(fd, saved, modes);
-    return ::tcsetattr(fd, TCSADRAIN, &modes) == 0;
+    // Not TCSAFLUSH: what was typed before is kept.
+    return ::tcsetattr(fd, TCSANOW, &modes) == 0;
 }
-
-void set_restore_sequence(int draw_fd, std::string_view bytes) {
-    if (!replace_bytes_undo(g_drawing_step, bytes)) g_drawing_step = push_bytes_undo(draw_fd, bytes);
-}
-
-void restore_terminal() { undo_all(); }
-
-void restore_for_stop() { undo_for_stop(); }
-
-void resume_after_stop() { redo_after_stop(); }
 
 }  // namespace zelvaronic

@@ -1,12 +1,15 @@
 #include "posix/signals.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <span>
 #include <unistd.h>
 
 #include "posix/fd_io.hpp"
-#include "posix/raw_mode.hpp"
+#include "posix/kernel_signals.hpp"
+#include "posix/undo_stack.hpp"
 
 namespace zelvaronic {
 
@@ -22,17 +25,22 @@ constexpr char kResizeEvent = 'W';
 constexpr std::size_t kAlternateStackSize = 64 * 1024;
 alignas(16) char g_alternate_stack[kAlternateStackSize];
 
-// The signals whose default action ends the process, beside the real-time
-// ones. SIGINT is the Ctrl+Break key instead.
-constexpr int kEndingSignals[] = {
-    SIGHUP, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
-#ifdef __linux__
-    SIGIO, SIGPWR, SIGSTKFLT,  // Linux's own, which end the process there
-#endif
-};
+// The signals whose default action is not to end the process: ignore, stop
+// or continue. Every other signal the system has ends it by default.
+constexpr int kSignalsThatDoNotEnd[] = {SIGCHLD, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU, SIGURG, SIGWINCH};
 // Raised by a fault in the program itself; ignoring them would not keep the
 // kernel from ending the process, so they are always answered.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+bool is_one_of(int signal_number, std::span<const int> set) {
+    return std::find(set.begin(), set.end(), signal_number) != set.end();
+}
+
+// SIGINT is the Ctrl+Break key instead; SIGKILL and SIGSTOP cannot be caught.
+bool is_ending_signal(int signal_number) {
+    return signal_number != SIGINT && signal_number != SIGKILL && signal_number != SIGSTOP &&
+           !is_one_of(signal_number, kSignalsThatDoNotEnd);
+}
 
 int g_event_pipe[2] = {-1, -1};
 
@@ -52,25 +60,15 @@ void on_noted_signal(int signal_number) {
     }
 }
 
-void install(int signal_number, void (*handler)(int), int flags) {
+bool install(int signal_number, void (*handler)(int), int flags) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
-    ::sigaction(signal_number, &action, nullptr);
+    return ::sigaction(signal_number, &action, nullptr) == 0;
 }
 
-bool ignored_at_start(int signal_number) {
-    struct sigaction current {};
-    return ::sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
-}
-
-void unblock(int signal_number) {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal_number);
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
+bool ignored_at_start(int signal_number) { return kernel_handler(signal_number) == SIG_IGN; }
 
 void on_ending_signal(int signal_number) { end_by_signal(signal_number); }
 
@@ -95,13 +93,19 @@ int install_signal_handlers() {
         if (!ignored_at_start(noted)) install(noted, on_noted_signal, SA_RESTART);
     // Their default is to do nothing, so there is no choice to keep.
     for (const int noted : {SIGCONT, SIGWINCH}) install(noted, on_noted_signal, SA_RESTART);
-    for (const int ending : kEndingSignals)
-        if (!ignored_at_start(ending)) install(ending, on_ending_signal, SA_ONSTACK);
-#ifdef SIGRTMIN
-    for (int ending = SIGRTMIN; ending <= SIGRTMAX; ++ending)
-        if (!ignored_at_start(ending)) install(ending, on_ending_signal, SA_ONSTACK);
-#endif
-    for (const int crash : kCrashSignals) install(crash, on_ending_signal, SA_ONSTACK);
+    // A signal the C library keeps for itself (it refuses it) is given the
+    // same action directly; the program has one thread and never cancels it
+    // nor changes its user, the library's only uses of them.
+    int installed = 0;  // a signal that took the ending handler
+    for (int ending = 1; ending < NSIG; ++ending) {
+        const bool crash = is_one_of(ending, kCrashSignals);
+        if (!is_ending_signal(ending) || (!crash && ignored_at_start(ending))) continue;
+        if (install(ending, on_ending_signal, SA_ONSTACK)) {
+            if (installed == 0 && kernel_handler(ending) == on_ending_signal) installed = ending;
+        } else if (installed != 0 && kernel_handler(ending) != SIG_ERR) {
+            copy_kernel_action(installed, ending);
+        }
+    }
     return g_event_pipe[0];
 }
 
@@ -126,19 +130,17 @@ SignalEvents take_signal_events() {
 
 // Async-signal-safe: the ending handlers come here. A crash raised again
 // with its default action ends the process at once, inside the handler.
+// Only the kernel is called on the way: not the C library's signal calls,
+// which refuse two of the signals, nor a sanitizer's wrappers of them.
 void end_by_signal(int signal_number) {
-    restore_terminal();
-    install(signal_number, SIG_DFL, 0);
-    unblock(signal_number);
-    ::raise(signal_number);
+    undo_all();
+    raise_with_default_action(signal_number);
     ::_exit(128 + signal_number);  // only if the signal could not end it
 }
 
 void stop_process() {
-    restore_for_stop();
-    install(SIGTSTP, SIG_DFL, 0);
-    unblock(SIGTSTP);
-    ::raise(SIGTSTP);  // stops here until SIGCONT
+    undo_for_stop();
+    raise_with_default_action(SIGTSTP);  // stops here until SIGCONT
     install(SIGTSTP, on_noted_signal, SA_RESTART);
 }
 

@@ -6,9 +6,10 @@
 //   SIGCONT                   raw mode again and a redraw;
 //   SIGWINCH                  a look at the new size and a redraw.
 // These only note what arrived, in a pipe that the keyboard loop watches.
-// Every signal whose default action ends the process (SIGTERM, SIGHUP,
-// SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM, ... and the crashes SIGSEGV, SIGABRT,
-// SIGBUS, SIGFPE, SIGILL) cannot wait for the loop, which may be stuck on a
+// Every signal whose default action ends the process, of all those the
+// system has (SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, every real-time
+// signal, ... and the crashes SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) cannot
+// wait for the loop, which may be stuck on a
 // terminal that does not read: its handler runs the undo steps itself, on an
 // alternate stack so that a stack overflow gets there too, and the process
 // then dies by that signal as it would have.

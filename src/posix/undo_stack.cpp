@@ -9,6 +9,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "posix/kernel_signals.hpp"
+
 namespace zelvaronic {
 
 namespace {
@@ -27,6 +29,7 @@ struct Text {
 struct Step {
     enum class Kind { Modes, Bytes } kind;
     int fd;
+    bool undo_at_stop;
     termios saved;
     termios set;
     // Two texts: a signal arriving while one is rewritten finds the other whole.
@@ -74,16 +77,15 @@ void copy_text(Text& text, std::string_view bytes) {
 
 // The undos, last pushed first, with every signal held off: one arriving
 // halfway would find the stack disarmed and end the run half restored.
-void run_undos(bool pop) {
-    sigset_t all;
+void run_undos(bool stopping) {
     sigset_t before;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_BLOCK, &all, &before);
+    block_every_signal(before);
     const int saved_errno = errno;
     if (g_armed.exchange(false)) {
         const long deadline = nanoseconds_now() + kWriteBudgetNanoseconds;
         for (int i = g_count.load() - 1; i >= 0; --i) {
             const Step& step = g_steps[i];
+            if (stopping && !step.undo_at_stop) continue;
             if (step.kind == Step::Kind::Bytes)
                 write_before(step.fd, step.texts[step.current.load()], deadline);
             else
@@ -91,18 +93,19 @@ void run_undos(bool pop) {
                 ::tcsetattr(step.fd, TCSANOW, &step.saved);
         }
     }
-    if (pop) g_count = 0;
+    if (!stopping) g_count = 0;
     errno = saved_errno;
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    set_signal_mask(before);
 }
 
 // The new step is whole before the count shows it to a signal handler.
-Step* new_step(Step::Kind kind, int fd) {
+Step* new_step(Step::Kind kind, int fd, bool undo_at_stop) {
     const int id = g_count.load();
     if (id >= kMostSteps) return nullptr;
     Step& step = g_steps[id];
     step.kind = kind;
     step.fd = fd;
+    step.undo_at_stop = undo_at_stop;
     return &step;
 }
 
@@ -114,15 +117,15 @@ void publish_step() {
 }  // namespace
 
 void push_modes_undo(int fd, const termios& saved, const termios& set) {
-    Step* step = new_step(Step::Kind::Modes, fd);
+    Step* step = new_step(Step::Kind::Modes, fd, true);
     if (step == nullptr) return;
     step->saved = saved;
     step->set = set;
     publish_step();
 }
 
-int push_bytes_undo(int fd, std::string_view bytes) {
-    Step* step = new_step(Step::Kind::Bytes, fd);
+int push_bytes_undo(int fd, std::string_view bytes, AtStop at_stop) {
+    Step* step = new_step(Step::Kind::Bytes, fd, at_stop == AtStop::Undo);
     if (step == nullptr) return -1;
     copy_text(step->texts[0], bytes);
     step->current = 0;
@@ -140,9 +143,9 @@ bool replace_bytes_undo(int id, std::string_view bytes) {
     return true;
 }
 
-void undo_all() { run_undos(true); }
+void undo_all() { run_undos(false); }
 
-void undo_for_stop() { run_undos(false); }
+void undo_for_stop() { run_undos(true); }
 
 void redo_after_stop() {
     for (int i = 0; i < g_count.load(); ++i)

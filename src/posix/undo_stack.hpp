@@ -18,9 +18,13 @@ namespace zelvaronic {
 // again after a stop.
 void push_modes_undo(int fd, const termios& saved, const termios& set);
 
+// Whether a stop undoes the step too: the drawing's modes yes, the window's
+// size no (the shell gets the window as it is, and so does the resume).
+enum class AtStop { Undo, Keep };
+
 // Undo by writing `bytes` (up to 256) to fd. The id names the step for
 // replace_bytes_undo; -1 when the stack is full.
-int push_bytes_undo(int fd, std::string_view bytes);
+int push_bytes_undo(int fd, std::string_view bytes, AtStop at_stop = AtStop::Undo);
 
 // A new text for a bytes step (the drawing's restore changes with every
 // frame). A signal arriving meanwhile finds the old text or the new one,
@@ -31,8 +35,9 @@ bool replace_bytes_undo(int id, std::string_view bytes);
 // A second call does nothing.
 void undo_all();
 
-// Stopped by the job control: the undos are run but kept; resumed, the modes
-// are set again and the steps are armed again (the caller redraws).
+// Stopped by the job control: the undos of the steps a stop undoes are run,
+// and all kept; resumed, the modes are set again and the steps are armed
+// again (the caller redraws).
 void undo_for_stop();
 void redo_after_stop();
 

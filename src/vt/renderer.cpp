@@ -443,14 +443,31 @@ void Renderer::put_cursor(std::string& out, const Front& wanted) {
     cursor_visible_ = true;
 }
 
+void Renderer::want(const Screen& screen) {
+    wanted_.cells = screen.cells();
+    wanted_.row = screen.row();
+    wanted_.col = screen.col();
+    wanted_.cursor = screen.cursor_style();
+    wanted_.scroll_count = screen.scroll_count();
+    wanted_view_top_ = screen.view_top();
+    wanted_view_bottom_ = screen.view_bottom();
+    wanted_given_ = true;
+}
+
+void Renderer::frame(std::string& out) {
+    if (wanted_given_) draw(out);
+}
+
 std::string Renderer::frame(const Screen& screen) {
-    return draw({screen.cells(), screen.row(), screen.col(), screen.cursor_style(), screen.scroll_count()},
-                screen.view_top(), screen.view_bottom());
+    want(screen);
+    std::string out;
+    frame(out);
+    return out;
 }
 
 // The view rows tell which regions the model may have scrolled.
-std::string Renderer::draw(const Front& wanted, int view_top, int view_bottom) {
-    std::string out;
+void Renderer::draw(std::string& out) {
+    const Front& wanted = wanted_;
     const bool full = !drawn_;
     if (full) {
         wire_ = Wire{};
@@ -478,7 +495,9 @@ std::string Renderer::draw(const Front& wanted, int view_top, int view_bottom) {
     // the terminal moves them itself when that makes the frame shorter.
     if (!full && !best.bytes.empty() && wanted.scroll_count > front_.scroll_count) {
         const long scrolls = wanted.scroll_count - front_.scroll_count;
-        const std::pair<int, int> regions[] = {{view_top, view_bottom}, {view_top, kScreenRows}, {1, kScreenRows}};
+        const int view_top = wanted_view_top_;
+        const std::pair<int, int> regions[] = {
+            {view_top, wanted_view_bottom_}, {view_top, kScreenRows}, {1, kScreenRows}};
         for (const auto& [top, bottom] : regions) {
             const int lines = static_cast<int>(std::min<long>(scrolls, bottom - top));
             std::optional<Drawing> scrolled = draw_scrolled(wanted.cells, top, bottom, lines);
@@ -489,10 +508,9 @@ std::string Renderer::draw(const Front& wanted, int view_top, int view_bottom) {
     // cells from where it stands is just typing.
     const bool hide = best.moved && cursor_visible_;
     if (hide) cursor_visible_ = false;
-    if (out.empty() && !hide) {
+    if (out.empty() && !hide && out.capacity() < best.bytes.size()) {
         out = std::move(best.bytes);
     } else {
-        out.reserve(out.size() + best.bytes.size() + 32);
         if (hide) out += "\x1b[?25l";
         out += best.bytes;
     }
@@ -501,18 +519,18 @@ std::string Renderer::draw(const Front& wanted, int view_top, int view_bottom) {
     if (best.autowrap_off) out += "\x1b[?7h";
     front_ = wanted;
     drawn_ = ever_drawn_ = true;
-    return out;
 }
 
 std::string Renderer::redraw() {
     if (!ever_drawn_) return {};
-    const Front shown = front_;
     drawn_ = false;
     // After a stop the restore has shown the cursor in the terminal's own
     // shape; assume nothing about either.
     cursor_visible_ = true;
     cursor_shape_known_ = false;
-    return draw(shown, 1, kScreenRows);
+    std::string out;
+    draw(out);
+    return out;
 }
 
 std::string Renderer::restore_sequence() const {

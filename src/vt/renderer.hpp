@@ -32,12 +32,18 @@ class Renderer {
 public:
     explicit Renderer(RenderOptions options = {});
 
-    // The bytes of one frame; empty when the terminal already shows `screen`.
+    // The screen the terminal is to show; the next frame draws it. Screens
+    // given in between are never drawn: a frame is the net change.
+    void want(const Screen& screen);
+    // Appends the bytes that bring the terminal up to date with the screen
+    // wanted last; none when it already shows it.
+    void frame(std::string& out);
+    // Both at once.
     std::string frame(const Screen& screen);
 
     // The terminal changed size or lost its content: the next frame draws all.
     void resize(int rows, int columns);
-    // The whole last frame again, as after a resize.
+    // The whole screen wanted last, as after a resize.
     std::string redraw();
 
     // What puts the terminal back as the program found it, leaving the screen
@@ -73,7 +79,7 @@ private:
         bool autowrap_off = false;  // turned off for the bottom-right cell
     };
 
-    std::string draw(const Front& wanted, int view_top, int view_bottom);
+    void draw(std::string& out);
     Drawing draw_cells(const CellGrid& cells, const CellGrid& shown, Drawing drawing) const;
     std::optional<Drawing> draw_scrolled(const CellGrid& cells, int top, int bottom, int lines) const;
     bool reach(std::string& out, Wire& wire, const Cell* want, int row, int col, bool to_print) const;
@@ -86,6 +92,10 @@ private:
     int drawn_columns() const;
 
     RenderOptions options_;
+    Front wanted_;
+    int wanted_view_top_ = 1;  // the rows the model may have scrolled
+    int wanted_view_bottom_ = kScreenRows;
+    bool wanted_given_ = false;
     Front front_;
     bool drawn_ = false;       // the front is what the terminal shows
     bool ever_drawn_ = false;  // the terminal's modes were touched

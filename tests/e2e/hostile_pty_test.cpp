@@ -11,11 +11,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <sys/ioctl.h>
 #include <iostream>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
 
+#include "process_probe.hpp"
 #include "pty_session.hpp"
 #include "screen_texts.hpp"
 
@@ -94,6 +97,78 @@ TEST(HostilePty, APasteBurstFillsTheLineAndRingsOnce) {
     EXPECT_NE(run.output().find("Overflow"), std::string::npos) << "255 sevens are too large for a single";
     run.send("0\r");
     ASSERT_TRUE(run.wait_for(kFarewell));
+    expect_an_ending(run, run.wait_end());
+}
+
+// Until the program has taken every byte sent and waits for more.
+void until_all_read(PtySession& run) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    do {
+        std::this_thread::sleep_for(20ms);
+        run.take_output();
+    } while (!blocked_waiting_for_input(run.pid()) && std::chrono::steady_clock::now() < deadline);
+    std::this_thread::sleep_for(20ms);
+    run.take_output();
+}
+
+long peak_memory_kib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// A flood of keys costs what it changes on the screen: a paste into the
+// number entry draws the 255 characters it keeps and one bell; refused keys
+// and legend toggles that cancel out draw next to nothing.
+TEST(HostilePty, AFloodWritesTheNetChangeOfTheScreen) {
+    PtySession run;
+    ASSERT_TRUE(run.wait_for(kStudentPrompt)) << run.output();
+    struct Flood {
+        const char* name;
+        std::string keys;
+        std::size_t most_bytes;
+    };
+    const Flood floods[] = {{"paste of 100,000", std::string(100'000, '7'), 4096},
+                            {"30,000 refused", std::string(30'000, '8'), 1024},
+                            {"30,000 Ctrl+T", std::string(30'000, '\x14'), 8192}};
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.name);
+        const std::size_t from = run.output().size();
+        run.send(flood.keys);
+        until_all_read(run);
+        EXPECT_LE(run.output().size() - from, flood.most_bytes);
+    }
+    const std::size_t bells = static_cast<std::size_t>(std::count(run.output().begin(), run.output().end(), '\a'));
+    EXPECT_LE(bells, 2u) << "a bell for each burst at most";
+    ::kill(run.pid(), SIGTERM);
+    run.wait_end();
+}
+
+// 20 MiB typed at the notice of a window one row short: a few KB of keys
+// wait, the rest are dropped with a bell; once the window grows, what is
+// drawn is the screen with those keys in it, once.
+TEST(HostilePty, KeysTypedAtTheNoticeAreBounded) {
+    PtySession run({.rows = 24, .columns = 80, .environment = {}, .controlling_terminal = true, .in_child = {}});
+    ASSERT_TRUE(run.wait_for("Enlarge it by 1 row.")) << run.output();
+    until_all_read(run);
+    const long memory_before = peak_memory_kib(run.pid());
+    run.send(std::string(20 << 20, '7'));
+    until_all_read(run);
+    EXPECT_LT(peak_memory_kib(run.pid()) - memory_before, 4096) << "KiB more at the notice";
+    const std::size_t from = run.output().size();
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ::ioctl(run.master(), TIOCSWINSZ, &size);
+    ASSERT_TRUE(run.wait_for(kStudentPrompt, 10s, from)) << "no screen after the window grew";
+    run.send("\r");
+    ASSERT_TRUE(run.wait_for(kRedo, 10s, from)) << "255 sevens make no number";
+    until_all_read(run);
+    EXPECT_LT(run.output().size() - from, 16384u) << "bytes drawn after the window grew";
+    EXPECT_LT(peak_memory_kib(run.pid()) - memory_before, 4096) << "KiB more after the window grew";
+    run.send("0\r");
+    ASSERT_TRUE(run.wait_for(kFarewell, 10s, from));
     expect_an_ending(run, run.wait_end());
 }
 

@@ -124,6 +124,66 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"RTMIN", SIGRTMIN}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The signals whose default action ends a process, asked of the system
+// itself: a child with the default actions is sent each one while it holds
+// them off, and then lets it in. SIGINT is the Ctrl+Break key instead.
+std::vector<int> signals_that_end_by_default() {
+    std::vector<int> ending;
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+        if (signal_number == SIGINT || signal_number == SIGKILL || signal_number == SIGSTOP) continue;
+        sigset_t all;
+        sigset_t before;
+        sigfillset(&all);
+        ::sigprocmask(SIG_BLOCK, &all, &before);
+        int sent[2];
+        if (::pipe(sent) != 0) break;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            char byte;
+            [[maybe_unused]] const ssize_t got = ::read(sent[0], &byte, 1);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::_exit(0);
+        }
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        ::kill(child, signal_number);
+        [[maybe_unused]] const ssize_t told = ::write(sent[1], "s", 1);
+        ::close(sent[0]);
+        ::close(sent[1]);
+        int status = 0;
+        ::waitpid(child, &status, WUNTRACED);
+        if (WIFSTOPPED(status)) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        } else if (WIFSIGNALED(status) && WTERMSIG(status) == signal_number) {
+            ending.push_back(signal_number);
+        }
+    }
+    return ending;
+}
+
+// All of them, the kernel's real-time signals that the C library keeps for
+// itself included, at a number entry and at a single-key wait.
+TEST(EverySignalThatEnds, RestoresTheTerminalThenEndsByIt) {
+    const std::vector<int> ending = signals_that_end_by_default();
+    EXPECT_GT(ending.size(), 20u);
+    const std::pair<const char*, void (*)(PtySession&)> waits[] = {{"number entry", at_the_prompt_with_a_digit},
+                                                                   {"single-key wait", at_the_data_screen}};
+    for (const auto& [wait, reach_it] : waits) {
+        for (const int signal_number : ending) {
+            SCOPED_TRACE(std::string(wait) + ", signal " + std::to_string(signal_number));
+            PtySession run({.environment = {}, .in_child = no_core_file});
+            reach_it(run);
+            const std::size_t before = run.output().size();
+            ASSERT_EQ(::kill(run.pid(), signal_number), 0);
+            expect_ended_by(run.wait_end(), signal_number);
+            expect_modes_as_before(run);
+            EXPECT_NE(run.output().find("\x1b[?25h", before), std::string::npos) << "the cursor left hidden";
+        }
+    }
+}
+
 // A frozen session: the program blocked writing a frame. An ending signal
 // still ends it within a second, the modes put back though the restore's
 // bytes may never be read.
@@ -284,6 +344,63 @@ TEST(WindowOneRowShort, ShowsTheNoticeWhenTheTerminalDoesNotGrow) {
     ::kill(run.pid(), SIGTERM);
     expect_ended_by(run.wait_end(), SIGTERM);
     EXPECT_EQ(run.output().find("\x1b[8;24;80t"), std::string::npos) << "a size given back that was never taken";
+}
+
+// A terminal that honours the request to grow: stopped and continued, the
+// program gives the shell the terminal's modes back but keeps the window as
+// it is, so that the resume finds it at 80 x 25 and shows the screen.
+TEST(WindowOneRowShort, AStopAndTheResumeKeepTheGrownWindow) {
+    PtySession run({.rows = 24, .columns = 80, .environment = {}, .controlling_terminal = true, .in_child = {}});
+    ASSERT_TRUE(run.wait_for("\x1b[8;25;80t", 5s));
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ::ioctl(run.master(), TIOCSWINSZ, &size);
+    at_the_prompt_with_a_digit(run);
+    const std::size_t before = run.output().size();
+    // The run is no job of a job-control shell here, so the kernel does not
+    // stop it (nor would a SIGCONT sent now find the stop still pending): the
+    // stop's undo and the resume's redraw are what is seen.
+    ::kill(run.pid(), SIGTSTP);
+    ASSERT_TRUE(run.wait_for("\x1b[2J", 5s, before)) << "no redraw after the stop";
+    run.send("5\r");
+    ASSERT_TRUE(run.wait_for(kDataScreen, 5s, before)) << run.output().substr(before);
+    EXPECT_EQ(run.output().find("\x1b[8;24;80t", before), std::string::npos) << "the window shrunk at the stop";
+    EXPECT_EQ(run.output().find("Window too small", before), std::string::npos);
+    ::kill(run.pid(), SIGTERM);
+    expect_ended_by(run.wait_end(), SIGTERM);
+}
+
+// Keys typed at once, while the program still asks the window to grow or
+// before it has drawn anything: the terminal is raw already, so nothing is
+// echoed, the Enter stays a carriage return and Ctrl+Z is a key (at the data
+// screen, the key that goes on to the property screen).
+TEST(TypeAhead, KeysTypedAtTheStartAreKeysLikeAnyOther) {
+    for (const int rows : {24, 25}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        PtySession run({.rows = rows, .columns = 80, .environment = {}, .controlling_terminal = true, .in_child = {}});
+        if (rows == 24) {
+            ASSERT_TRUE(run.wait_for("\x1b[8;25;80t", 5s));  // waiting for the window to grow
+        } else {
+            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            while ((run.modes_now().c_lflag & ICANON) != 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
+        }
+        run.send("45\r\x1a");
+        if (rows == 24) {
+            winsize size{};
+            size.ws_row = 25;
+            size.ws_col = 80;
+            ::ioctl(run.master(), TIOCSWINSZ, &size);
+        }
+        EXPECT_TRUE(run.wait_for(kPropertyScreen)) << "the keys typed at the start were not all keys";
+        EXPECT_EQ(run.output().find("^Z"), std::string::npos) << "echoed by the terminal";
+        EXPECT_LT(run.output().find("45"), run.output().find(kDataScreen)) << "the 45 not in the entry";
+        EXPECT_GT(run.output().find("45"), run.output().find(kStudentPrompt)) << "45 echoed by the terminal";
+        ::kill(run.pid(), SIGTERM);
+        expect_ended_by(run.wait_end(), SIGTERM);
+        expect_modes_as_before(run);
+    }
 }
 
 struct Pause {

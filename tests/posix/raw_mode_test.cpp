@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "posix/signals.hpp"
+#include "posix/undo_stack.hpp"
 #include "pty_support.hpp"
 
 namespace zelvaronic {
@@ -37,12 +38,12 @@ TEST(RawMode, KeysArriveUntranslatedAndTheRestoreIsIdempotent) {
     EXPECT_EQ(::read(pty.slave, typed, sizeof typed), 4);
     EXPECT_EQ(std::string(typed, 4), "\x03\x13\x1a\r");
 
-    set_restore_sequence(pty.slave, "\x1b[?25h");
-    restore_terminal();
+    push_bytes_undo(pty.slave, "\x1b[?25h");
+    undo_all();
     EXPECT_TRUE(same_modes(pty.modes(), before));
     EXPECT_EQ(pty.output(), "\x1b[?25h");
 
-    restore_terminal();  // from atexit after the normal end, say
+    undo_all();  // from atexit after the normal end, say
     EXPECT_TRUE(same_modes(pty.modes(), before));
     EXPECT_EQ(pty.output(), "") << "the second restore writes nothing";
 }
@@ -52,11 +53,11 @@ TEST(RawMode, RestoreAfterAStopPutsRawModeBackFirst) {
     ASSERT_GE(pty.slave, 0) << "no pseudo-terminal";
     const termios before = pty.modes();
     ASSERT_TRUE(enter_raw_mode(pty.slave));
-    set_restore_sequence(pty.slave, "R");
-    restore_for_stop();       // before stopping
-    resume_after_stop();      // continued
+    push_bytes_undo(pty.slave, "R");
+    undo_for_stop();    // before stopping
+    redo_after_stop();  // continued
     EXPECT_EQ(pty.modes().c_lflag & ICANON, 0u);
-    restore_terminal();       // the ending
+    undo_all();         // the ending
     EXPECT_TRUE(same_modes(pty.modes(), before));
     EXPECT_EQ(pty.output(), "RR");
 }
@@ -73,7 +74,7 @@ TEST(RawMode, ASignalDuringTheRestoreLetsItFinish) {
     if (child == 0) {
         install_signal_handlers();
         enter_raw_mode(pty.slave);
-        set_restore_sequence(pty.slave, "\x1b[?25h");
+        push_bytes_undo(pty.slave, "\x1b[?25h");
         // Fill the terminal's buffer, so that the restore has to wait.
         ::fcntl(pty.slave, F_SETFL, O_NONBLOCK);
         // The kernel moves written bytes on in the background: full means
@@ -89,7 +90,7 @@ TEST(RawMode, ASignalDuringTheRestoreLetsItFinish) {
         }
         ::fcntl(pty.slave, F_SETFL, 0);
         [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);
-        restore_terminal();
+        undo_all();
         ::_exit(0);
     }
     char told = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "console/console.hpp"
+#include "language/language.hpp"
 #include "model/state.hpp"
 
 namespace zelvaronic {
@@ -11,13 +12,15 @@ namespace zelvaronic {
 // web page draws its picture beside the screen.
 using DesignSized = std::function<void(const ProgramState&)>;
 
-// The whole run, from the title bar to one of the three endings. Returns the
-// exit status, which is 0 for every ending.
-int run(TerminalPort& port, const DesignSized& design_sized = {});
+// The whole run, from the title bar to one of the three endings, with the
+// screens in the language given. Returns the exit status, which is 0 for
+// every ending.
+int run(TerminalPort& port, Language language = Language::tr, const DesignSized& design_sized = {});
 
 // Start-up and the main loop over student numbers, up to the ending. A fault
 // in the design cycle is shown with a hint and the session goes on; a fault
 // anywhere else leaves it as a RunTimeFault.
-Ending drive(Console& console, ProgramState& state, const DesignSized& design_sized = {});
+Ending drive(Console& console, ProgramState& state, Language language = Language::tr,
+             const DesignSized& design_sized = {});
 
 }  // namespace zelvaronic

@@ -14,7 +14,7 @@ int main() {
     int status = EXIT_FAILURE;
     try {
         zelvaronic::BrowserTerminal terminal;
-        status = zelvaronic::run(terminal, [](const zelvaronic::ProgramState& state) {
+        status = zelvaronic::run(terminal, zelvaronic::Language::tr, [](const zelvaronic::ProgramState& state) {
             zelvaronic::page::show_picture(
                 zelvaronic::temperature_plot_svg(state.design, state.flow, state.sizing));
         });

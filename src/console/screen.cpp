@@ -14,7 +14,7 @@ Screen::Screen() {
     for (int row = 1; row <= kScreenRows; ++row) blank_row(row);
 }
 
-void Screen::set_colors(int fg, int bg) { attribute_ = attribute_of(fg, bg); }
+void Screen::set_colours(int fg, int bg) { attribute_ = attribute_of(fg, bg); }
 
 void Screen::clear_view() {
     for (int r = view_top_; r <= view_bottom_; ++r) blank_row(r);

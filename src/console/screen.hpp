@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/colour_pairs.hpp"
+
 namespace zelvaronic {
 
 inline constexpr int kScreenRows = 25;
@@ -47,7 +49,8 @@ public:
     Screen();
 
     // The console operations of every screen.
-    void set_colors(int fg, int bg);
+    void set_colours(int fg, int bg);
+    void set_colours(ColourPair pair) { set_colours(pair.fg, pair.bg); }
     void clear_view();
     void move_cursor(int row, int col);
     void set_view_rows(int top, int bottom);

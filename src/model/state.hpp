@@ -38,7 +38,6 @@ struct WaterProps {
 
 struct FlowArrangement {
     float choice = 0;  // 1 parallel, 2 counter flow
-    std::string flow_label;
     float dT1 = 0;
     float dT2 = 0;
     float LMTD = 0;
@@ -96,7 +95,6 @@ struct ProgramState {
     TubeSize tube;
     SizingResult sizing;
     PassChoice passes;
-    std::string key;  // last key text read
 };
 
 }  // namespace zelvaronic

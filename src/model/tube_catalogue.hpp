@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <string_view>
 
 namespace zelvaronic {
 
@@ -25,5 +26,12 @@ inline constexpr std::array<TubeDiameters, 9> kTubeCatalogue = {{
     {std::bit_cast<float>(0x3DB61134u), std::bit_cast<float>(0x3D9F984Cu)},
     {std::bit_cast<float>(0x3DEA161Eu), std::bit_cast<float>(0x3DD16DE6u)},
 }};
+
+// The sizes as the menu and the result screen name them, without the inch
+// mark; code page 857 bytes (0xAC is ¼, 0xAB is ½).
+inline constexpr std::array<std::string_view, kTubeCatalogue.size()> kTubeNames = {
+    "1/2", "3/4", "1", "1 \xAC", "1 \xAB", "2", "2 \xAB", "3", "4",
+};
+inline constexpr std::string_view kInchMark = "\"";
 
 }  // namespace zelvaronic

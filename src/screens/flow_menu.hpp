@@ -1,13 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "console/console.hpp"
-#include "model/state.hpp"
+#include "texts/screen_texts.hpp"
 
 namespace zelvaronic {
 
-// The flow menu that opens every design cycle, then the two terminal
-// temperature differences and their logarithmic mean.
-// Returns false when the run ended while it waited for a key.
-bool choose_flow_arrangement(Console& console, ProgramState& state);
+// The flow menu that opens every design cycle. Returns kCounterFlow for 2 and
+// kParallelFlow for anything else; nothing when the run ended while it waited
+// for a key.
+std::optional<float> choose_flow_arrangement(Console& console, const ScreenTexts& texts);
 
 }  // namespace zelvaronic

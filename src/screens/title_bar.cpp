@@ -1,23 +1,15 @@
 #include "screens/title_bar.hpp"
 
-#include "console/cp857.hpp"
+#include <string>
 
 namespace zelvaronic {
 
-namespace {
-
-// 27 characters of name and version, 30 blanks, a 23-character credit.
-constexpr std::string_view kTitleName = " Zelvaronic │  Uyarlama 1.0"_cp;
-constexpr std::string_view kTitleCredit = " Eşanjör Tasarım Ödevi "_cp;
-static_assert(kTitleName.size() + 30 + kTitleCredit.size() == kScreenColumns);
-
-}  // namespace
-
-void draw_title_bar(Screen& screen) {
-    screen.set_colors(15, 12);
+void draw_title_bar(Screen& screen, const ScreenTexts& texts) {
+    screen.set_colours(kTitleColours);
     screen.move_cursor(1, 1);
-    screen.put_text(std::string(kTitleName) + blanks(30) + std::string(kTitleCredit));
-    screen.set_colors(7, 0);
+    // The name and version, 30 blanks, the credit.
+    screen.put_text(std::string(texts.title.name) + blanks(30) + std::string(texts.title.credit));
+    screen.set_colours(kPlainColours);
 }
 
 }  // namespace zelvaronic

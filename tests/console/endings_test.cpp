@@ -20,7 +20,7 @@ constexpr std::string_view kExitPrompt = "\r\nHit any key to return to system\r\
 class Keys : public ::testing::Test {
 protected:
     Keys() {
-        console.screen.set_colors(7, 0);
+        console.screen.set_colours(7, 0);
         console.screen.clear_view();
         console.screen.set_view_rows(2, 25);
     }

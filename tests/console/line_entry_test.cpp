@@ -38,7 +38,7 @@ const Keys kEsc = typed("\x1B");
 class LineEntry : public ::testing::Test {
 protected:
     LineEntry() {
-        screen().set_colors(7, 0);
+        screen().set_colours(7, 0);
         screen().clear_view();
         screen().set_view_rows(2, 25);
     }

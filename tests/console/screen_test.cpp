@@ -30,11 +30,11 @@ std::string trimmed_row(const Screen& screen, int row) {
 class ProgramScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen.set_colors(7, 0);
+        screen.set_colours(7, 0);
         screen.clear_view();
-        screen.set_colors(15, 12);
+        screen.set_colours(15, 12);
         screen.put_text(repeat_char(80, 'T'));
-        screen.set_colors(7, 0);
+        screen.set_colours(7, 0);
         screen.set_view_rows(2, 25);
     }
     Screen screen;
@@ -61,7 +61,7 @@ TEST(ScreenClearing, BeforeViewRowsAreSetTheWholeScreenIsBlanked) {
     screen.put_text("x");
     screen.move_cursor(1, 1);
     screen.put_text("y");
-    screen.set_colors(0, 7);
+    screen.set_colours(0, 7);
     screen.clear_view();
     for (int row = 1; row <= 25; ++row) {
         EXPECT_EQ(screen.row_text(row), blanks(80)) << "row " << row;
@@ -111,7 +111,7 @@ TEST_F(ProgramScreen, EndOfLineOnRow25ScrollsInTheCurrentColours) {
     screen.put_text("first");
     screen.move_cursor(25, 1);
     screen.put_text("last");
-    screen.set_colors(0, 7);
+    screen.set_colours(0, 7);
     screen.put_text("", Separator::EndOfLine);
     EXPECT_EQ(screen.row_text(1), repeat_char(80, 'T'));  // the title bar never scrolls
     EXPECT_EQ(trimmed_row(screen, 2), "");                 // "first" went up into nothing
@@ -123,9 +123,9 @@ TEST_F(ProgramScreen, EndOfLineOnRow25ScrollsInTheCurrentColours) {
 
 TEST(ScreenPlacement, BlanksAfterAFullTitleRowContinueOnTheNextRow) {
     Screen screen;
-    screen.set_colors(7, 0);
+    screen.set_colours(7, 0);
     screen.clear_view();
-    screen.set_colors(15, 12);
+    screen.set_colours(15, 12);
     screen.put_text(repeat_char(80, 'T'));
     screen.put_text(blanks(53));
     EXPECT_EQ(cursor_of(screen), (Cursor{2, 54}));
@@ -152,7 +152,7 @@ TEST_F(ProgramScreen, FitRuleMovesAnItemThatDoesNotFitToTheNextRow) {
 
 TEST_F(ProgramScreen, TextOverSeveralRowsWrapsAndScrollsTheViewRows) {
     screen.move_cursor(24, 1);
-    screen.set_colors(14, 1);
+    screen.set_colours(14, 1);
     screen.put_text(repeat_char(80, 'a') + repeat_char(80, 'b') + repeat_char(5, 'c'));
     EXPECT_EQ(screen.row_text(1), repeat_char(80, 'T'));
     EXPECT_EQ(screen.row_text(23), repeat_char(80, 'a'));
@@ -193,7 +193,7 @@ TEST_F(ProgramScreen, ZoneStepsGoToTheNextWholeZone) {
 }
 
 TEST_F(ProgramScreen, ZoneAndTabBlanksTakeTheCurrentColours) {
-    screen.set_colors(0, 7);
+    screen.set_colours(0, 7);
     screen.move_cursor(16, 1);
     screen.put_text("ab", Separator::NextZone);
     screen.tab_to(40);

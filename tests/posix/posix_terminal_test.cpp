@@ -73,7 +73,7 @@ TEST(PosixTerminal, ASignalDuringTheFirstFrameStillRestoresTheTerminal) {
         PosixTerminal terminal;
         Screen screen;
         for (int cell = 0; cell < kScreenRows * kScreenColumns - 1; ++cell) {
-            screen.set_colors(cell % 16, cell % 8);
+            screen.set_colours(cell % 16, cell % 8);
             screen.put_char(0xB3);
         }
         [[maybe_unused]] const ssize_t told = ::write(ready[1], "r", 1);

@@ -5,8 +5,8 @@
 
 #include "console/console.hpp"
 #include "console/cp857.hpp"
+#include "model/design_case.hpp"
 #include "screens/data_screen.hpp"
-#include "model/state.hpp"
 #include "support/memory_terminal.hpp"
 
 namespace zelvaronic {
@@ -23,6 +23,14 @@ const std::array<std::string, 5> kLabels = {
     "Soğuk su giriş debisi....(Mc)................",
 };
 const std::string kRule(80, '=');
+const ScreenTexts& kTurkish = screen_texts(Language::tr);
+
+// The design case as the student leaves the data screen of student number n.
+std::optional<DesignCase> enter(Console& console, float n) {
+    DesignCase design;
+    set_defaults(design, n);
+    return enter_assignment(console, kTurkish, design);
+}
 const std::string kQuestion = "Manuel giriş için [ENTER] tuşuna, devam etmek için herhangi bir tuşa basınız...";
 
 class Assignment : public ::testing::Test {
@@ -32,14 +40,11 @@ protected:
         console.screen.move_cursor(3, 1);  // below the student-number prompt
     }
 
-    void enter(float student_number) {
-        state.student_number = student_number;
-        enter_assignment(console, state);
-    }
+    void enter(float student_number) { design = *zelvaronic::enter(console, student_number); }
 
     MemoryTerminal terminal;
     Console console{terminal};
-    ProgramState state;
+    DesignCase design;
 };
 
 // The defaults of each student number, in the display format with the sign
@@ -61,10 +66,9 @@ TEST(AssignmentDefaults, DataScreenShowsTheDefaultsOfTheStudentNumber) {
         MemoryTerminal terminal;
         Console console{terminal};
         console.screen.set_view_rows(2, 25);
-        ProgramState state;
         terminal.press_extended(scan::Up).type("x");  // an arrow key does not answer the question
-        state.student_number = c.N;
-        enter_assignment(console, state);
+        const std::optional<DesignCase> design = enter(console, c.N);
+        ASSERT_TRUE(design);
         EXPECT_EQ(terminal.keys_left(), 0u);
 
         // As shown while the program waits for the key.
@@ -87,12 +91,12 @@ TEST(AssignmentDefaults, DataScreenShowsTheDefaultsOfTheStudentNumber) {
         EXPECT_EQ(after.row(), 12);
         EXPECT_EQ(after.col(), 1);
 
-        EXPECT_EQ(state.design.Tc_in, c.design.Tc_in);
-        EXPECT_EQ(state.design.Tc_out, c.design.Tc_out);
-        EXPECT_EQ(state.design.Th_in, c.design.Th_in);
-        EXPECT_EQ(state.design.Th_out, c.design.Th_out);
-        EXPECT_EQ(state.design.Mc, c.design.Mc);
-        EXPECT_EQ(state.design.k_wall, c.design.k_wall);
+        EXPECT_EQ(design->Tc_in, c.design.Tc_in);
+        EXPECT_EQ(design->Tc_out, c.design.Tc_out);
+        EXPECT_EQ(design->Th_in, c.design.Th_in);
+        EXPECT_EQ(design->Th_out, c.design.Th_out);
+        EXPECT_EQ(design->Mc, c.design.Mc);
+        EXPECT_EQ(design->k_wall, c.design.k_wall);
     }
 }
 
@@ -106,9 +110,9 @@ TEST_F(Assignment, CorrectionRewritesOnlyTheRowsThatGetANewValue) {
     EXPECT_EQ(row_utf8(screen, 8), kLabels[2] + " 67.5 °C");
     EXPECT_EQ(row_utf8(screen, 9), kLabels[3] + " 47.5 °C");
     EXPECT_EQ(row_utf8(screen, 10), kLabels[4] + " 22500 kg/h");
-    EXPECT_EQ(state.design.Tc_in, 25.0f);
-    EXPECT_EQ(state.design.Tc_out, 45.0f);
-    EXPECT_EQ(state.design.Th_out, 47.5f);  // the defaults are not formed again
+    EXPECT_EQ(design.Tc_in, 25.0f);
+    EXPECT_EQ(design.Tc_out, 45.0f);
+    EXPECT_EQ(design.Th_out, 47.5f);  // the defaults are not formed again
     EXPECT_EQ(row_utf8(screen, 11), "");
     EXPECT_EQ(row_utf8(screen, 13), "");
 }
@@ -121,8 +125,8 @@ TEST_F(Assignment, TypedZeroKeepsTheValueAndTheTypedText) {
     const Screen& screen = console.screen;
     EXPECT_EQ(row_utf8(screen, 7), kLabels[1] + " 45 °C" + std::string(18, ' ') + "0");
     EXPECT_EQ(row_utf8(screen, 9), kLabels[3] + "-1500 °C");
-    EXPECT_EQ(state.design.Tc_out, 45.0f);
-    EXPECT_EQ(state.design.Th_out, -1500.0f);
+    EXPECT_EQ(design.Tc_out, 45.0f);
+    EXPECT_EQ(design.Th_out, -1500.0f);
 }
 
 // "Redo from start" costs rows: the refusal lands on row 8 and the entry is
@@ -136,8 +140,8 @@ TEST_F(Assignment, RefusedCorrectionIsAskedAgainBelow) {
     EXPECT_EQ(row_utf8(screen, 7), kLabels[1] + " 45 °C");
     EXPECT_EQ(row_utf8(screen, 8), "Redo from startsıcaklığı.(Tg_giriş).......... 67.5 °C");
     EXPECT_EQ(row_utf8(screen, 9), "30cak su çıkış sıcaklığı.(Tg_çıkış).......... 47.5 °C");
-    EXPECT_EQ(state.design.Tc_in, 30.0f);
-    EXPECT_EQ(state.design.Th_in, 67.5f);
+    EXPECT_EQ(design.Tc_in, 30.0f);
+    EXPECT_EQ(design.Th_in, 67.5f);
 }
 
 }  // namespace

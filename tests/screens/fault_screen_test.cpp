@@ -13,6 +13,7 @@ constexpr RunTimeFault kLmtdFault{FaultKind::IllegalFunctionCall, {fault_site::k
 constexpr const char* kMessage = "Illegal function call in module ZELVA    at address 0013:0003";
 constexpr const char* kHintTop = "Bu akış yönünde uç sıcaklık farkları zıt işaretli ya da sıfır; eş yönlü akışta";
 constexpr const char* kHintBottom = "sıcak su soğuk sudan sıcak çıkmalı. Öbür akışı ya da başka sıcaklıklar deneyin.";
+const ScreenTexts& kTurkish = screen_texts(Language::tr);
 constexpr const char* kFooter = " ENTER: aynı veri ve özelliklerle yeniden tasarım, diğer bir tuş: okul numarası";
 
 // The screen as the design cycle leaves it: the title bar, every view row
@@ -20,7 +21,7 @@ constexpr const char* kFooter = " ENTER: aynı veri ve özelliklerle yeniden tas
 struct FaultRun {
     explicit FaultRun(int row) {
         Screen& screen = console.screen;
-        draw_title_bar(screen);
+        draw_title_bar(screen, kTurkish);
         screen.set_view_rows(2, 25);
         for (int r = 2; r < row; ++r) {
             screen.move_cursor(r, 1);
@@ -29,13 +30,13 @@ struct FaultRun {
         screen.move_cursor(row, 1);
     }
     std::optional<AfterFault> show(const RunTimeFault& fault = kLmtdFault) {
-        return show_fault(console, state, fault);
+        return show_fault(console, kTurkish, fault, diagnose(fault, sizing));
     }
     const Screen& screen() const { return terminal.screen(); }
 
     MemoryTerminal terminal;
     Console console{terminal};
-    ProgramState state;
+    SizingResult sizing;  // as the design cycle left it
 };
 
 void expect_title_bar(const Screen& screen) {
@@ -191,7 +192,7 @@ TEST(FaultScreen, TheHintFollowsTheFailedFormula) {
     for (const HintCase& c : cases) {
         SCOPED_TRACE(c.name);
         FaultRun run(9);
-        run.state.sizing = c.sizing;
+        run.sizing = c.sizing;
         run.terminal.type("x");
         run.show(c.fault);
         EXPECT_EQ(row_utf8(run.screen(), 12), c.first_line);

@@ -7,12 +7,7 @@
 namespace zelvaronic::testing {
 namespace {
 
-// The state student number n leaves: the default design case.
-ProgramState student(float n) {
-    ProgramState state;
-    state.design = DesignCase{20, n, n * 1.5f, n * 1.5f - 20, n * 500, 40};
-    return state;
-}
+const ScreenTexts& kTurkish = screen_texts(Language::tr);
 
 struct FlowRun {
     MemoryTerminal terminal;
@@ -21,11 +16,10 @@ struct FlowRun {
 
 TEST(FlowArrangement, MenuRowsAndPromptFollowTheClearedView) {
     FlowRun run;
-    ProgramState state = student(45);
     run.console.screen.set_view_rows(2, 25);
     run.console.screen.put_text("left over", Separator::None);
     run.terminal.type("2\r");
-    choose_flow_arrangement(run.console, state);
+    choose_flow_arrangement(run.console, kTurkish);
     const Screen& screen = run.console.screen;
     EXPECT_EQ(row_utf8(screen, 2), "");
     EXPECT_EQ(row_utf8(screen, 3), "Akış yönü");
@@ -37,34 +31,18 @@ TEST(FlowArrangement, MenuRowsAndPromptFollowTheClearedView) {
     EXPECT_EQ(screen.row(), 9);
 }
 
-struct ChoiceCase {
-    const char* typed;
-    float choice;
-    const char* label;
-    float dT1;
-    float dT2;
-};
-
-// Student 45: parallel 1.5 N - 20 and 0.5 N - 20, counter 0.5 N and 1.5 N - 40.
-// Anything but exactly 1 or 2 is parallel flow. (The differences and their
-// mean are the model's: tests/model/lmtd_test.cpp.)
-TEST(FlowArrangement, ChoiceGivesLabelAndTemperatureDifferences) {
-    const ChoiceCase cases[] = {
-        {"1\r", 1, "Eş yönlü (paralel) akış", 47.5f, 2.5f}, {"2\r", 2, "Zıt yönlü akış", 22.5f, 27.5f},
-        {"7\r", 1, "Eş yönlü (paralel) akış", 47.5f, 2.5f}, {"1.5\r", 1, "Eş yönlü (paralel) akış", 47.5f, 2.5f},
-        {"0\r", 1, "Eş yönlü (paralel) akış", 47.5f, 2.5f}, {"\r", 1, "Eş yönlü (paralel) akış", 47.5f, 2.5f},
-        {"2.0\r", 2, "Zıt yönlü akış", 22.5f, 27.5f},
+// Anything but exactly 2 is parallel flow. (The differences and their mean
+// are the model's: tests/model/lmtd_test.cpp.)
+TEST(FlowArrangement, OnlyTwoIsCounterFlow) {
+    const std::pair<const char*, float> cases[] = {
+        {"1\r", kParallelFlow}, {"2\r", kCounterFlow},   {"7\r", kParallelFlow}, {"1.5\r", kParallelFlow},
+        {"0\r", kParallelFlow}, {"\r", kParallelFlow}, {"2.0\r", kCounterFlow},
     };
-    for (const ChoiceCase& c : cases) {
-        SCOPED_TRACE(c.typed);
+    for (const auto& [typed, choice] : cases) {
+        SCOPED_TRACE(typed);
         FlowRun run;
-        ProgramState state = student(45);
-        run.terminal.type(c.typed);
-        choose_flow_arrangement(run.console, state);
-        EXPECT_EQ(state.flow.choice, c.choice);
-        EXPECT_EQ(cp857_to_utf8(state.flow.flow_label), c.label);
-        EXPECT_EQ(state.flow.dT1, c.dT1);
-        EXPECT_EQ(state.flow.dT2, c.dT2);
+        run.terminal.type(typed);
+        EXPECT_EQ(choose_flow_arrangement(run.console, kTurkish), choice);
     }
 }
 

@@ -4,20 +4,27 @@
 
 #include <vector>
 
+#include "model/passes.hpp"
 #include "support/sizing_support.hpp"
 
 namespace zelvaronic::testing {
 namespace {
 
+const ScreenTexts& kTurkish = screen_texts(Language::tr);
+
 struct PassRun {
     PassRun() {
         console.screen.set_view_rows(2, 25);
-        take_design_utf8(state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
+        console.screen.clear_view();
     }
     RecordingTerminal terminal;
     Console console{terminal};
-    ProgramState state = student_45_state();
 };
+
+// The pass choice of the reference values.
+PassChoice pass_choice(Expected v) {
+    return {value_of(v, "n_pass"), value_of(v, "L_n"), value_of(v, "D_n"), value_of(v, "LD"), 3, 6};
+}
 
 // The pass screen from its first row, as the reference values make it.
 std::vector<std::string> pass_screen_rows(Expected v) {
@@ -35,9 +42,8 @@ std::vector<std::string> pass_screen_rows(Expected v) {
 
 void expect_rows_from(const Screen& screen, int first_row, const std::vector<std::string>& rows) {
     int row = first_row;
-    for (std::string text : rows) {
-        text.erase(text.find_last_not_of(' ') + 1);
-        EXPECT_EQ(row_utf8(screen, row), text) << "row " << row;
+    for (const std::string& text : rows) {
+        EXPECT_EQ(row_utf8(screen, row), trimmed(text)) << "row " << row;
         ++row;
     }
 }
@@ -50,95 +56,69 @@ void expect_view_cleared(const Screen& screen) {
 
 constexpr const char* kManualPrompt = "Manuel giriş için ENTER";
 
-TEST(PassSearch, ShowsTheSmallestFittingPassCountAndReturnsOnAnotherKey) {
+TEST(PassScreen, ShowsTheCountItsRatioAndGeometryAndAnotherKeyClearsTheView) {
     PassRun run;
-    run.console.screen.put_text("left over", Separator::None);
     run.terminal.type("x");
-    pass_search(run.console, run.state);
-    const Screen& shown = run.terminal.last_frame_with(9, kManualPrompt);
-    expect_rows_from(shown, 2, pass_screen_rows(kCounterFlowTube5Passes));
-    EXPECT_EQ(run.state.passes.n_pass, 6.0f);
-    EXPECT_EQ(run.state.passes.LD_min, 3.0f);
-    EXPECT_EQ(run.state.passes.LD_max, 6.0f);
-    EXPECT_EQ(run.state.key, "x");
+    EXPECT_EQ(show_passes(run.console, kTurkish, pass_choice(kCounterFlowTube5Passes)), AfterPasses::NewStudent);
+    expect_rows_from(run.terminal.last_frame_with(9, kManualPrompt), 2, pass_screen_rows(kCounterFlowTube5Passes));
     expect_view_cleared(run.console.screen);
+    EXPECT_EQ(run.terminal.keys_left(), 0u);
 }
 
-TEST(PassSearch, EnterLetsTheStudentTryAPassCountBelowItsPrompt) {
+TEST(PassScreen, EnterAsksForACountAndKeepsTheScreen) {
     PassRun run;
-    run.terminal.type("\r4\rx");
-    pass_search(run.console, run.state);
+    run.terminal.type("\r");
+    EXPECT_EQ(show_passes(run.console, kTurkish, pass_choice(kCounterFlowTube5Passes)), AfterPasses::TryCount);
+    expect_rows_from(run.console.screen, 2, pass_screen_rows(kCounterFlowTube5Passes));
+}
+
+// The screen of a typed count follows its prompt and entry rows.
+TEST(PassScreen, TypedCountIsShownBelowItsEntry) {
+    PassRun run;
+    run.terminal.type("4\rx");
+    EXPECT_EQ(ask_pass_count(run.console, kTurkish, 6), 4.0f);
+    show_passes(run.console, kTurkish, pass_choice(kCounterFlowTube5FourPasses));
     const Screen& shown = run.terminal.last_frame_with(11, kManualPrompt);
     EXPECT_EQ(row_utf8(shown, 2), " 6 'den büyük bir geçiş sayısı girin!");
     EXPECT_EQ(row_utf8(shown, 3), ">4");
     expect_rows_from(shown, 4, pass_screen_rows(kCounterFlowTube5FourPasses));
-    EXPECT_EQ(run.state.passes.n_pass, 4.0f);
-    expect_view_cleared(run.console.screen);
 }
 
 // A count of 0 or less has no geometry: the prompt comes again on the next
-// row instead of a division by zero or the root of a negative number.
-TEST(PassSearch, CountOfZeroOrLessIsAskedAgain) {
+// row instead of a division by zero or the root of a negative number. The
+// prompt names the last count, a fraction too.
+TEST(PassScreen, CountOfZeroOrLessIsAskedAgain) {
     PassRun run;
-    run.terminal.type("\r0\r-2\r\r4\rx");
-    pass_search(run.console, run.state);
-    const Screen& shown = run.terminal.last_frame_with(14, kManualPrompt);
-    EXPECT_EQ(row_utf8(shown, 2), " 6 'den büyük bir geçiş sayısı girin!");
-    EXPECT_EQ(row_utf8(shown, 3), ">0");
-    EXPECT_EQ(row_utf8(shown, 4), ">-2");
-    EXPECT_EQ(row_utf8(shown, 5), ">");
-    EXPECT_EQ(row_utf8(shown, 6), ">4");
-    expect_rows_from(shown, 7, pass_screen_rows(kCounterFlowTube5FourPasses));
+    run.console.screen.put_text("left over", Separator::None);
+    run.terminal.type("0\r-2\r\r2.5\r");
+    EXPECT_EQ(ask_pass_count(run.console, kTurkish, 4), 2.5f);
+    const Screen& screen = run.console.screen;
+    EXPECT_EQ(row_utf8(screen, 2), " 4 'den büyük bir geçiş sayısı girin!");
+    EXPECT_EQ(row_utf8(screen, 3), ">0");
+    EXPECT_EQ(row_utf8(screen, 4), ">-2");
+    EXPECT_EQ(row_utf8(screen, 5), ">");
+    EXPECT_EQ(row_utf8(screen, 6), ">2.5");
+    EXPECT_EQ(run.terminal.keys_left(), 0u);
 }
 
-TEST(PassSearch, EachEnterStartsFromTheLastCount) {
+TEST(PassScreen, NoFittingCountIsReportedAndTheViewCleared) {
     PassRun run;
-    run.terminal.type("\r4\r\r2.5\rx");
-    pass_search(run.console, run.state);
-    const Screen& shown = run.terminal.last_frame_with(11, kManualPrompt);
-    EXPECT_EQ(row_utf8(shown, 2), " 4 'den büyük bir geçiş sayısı girin!");
-    EXPECT_EQ(row_utf8(shown, 3), ">2.5");
-    EXPECT_EQ(row_utf8(shown, 6), "Minimum geçiş sayısı......: 2.5");
+    run.terminal.type("k");
+    EXPECT_TRUE(report_no_fit(run.console, kTurkish));
+    const Screen& shown = run.terminal.last_frame_with(2, "Unknown error");
+    EXPECT_EQ(row_utf8(shown, 2), "Unknown error, please report!");
+    EXPECT_EQ(row_utf8(shown, 3), "Devam etmek için bir tuşa basınız...");
+    EXPECT_EQ(row_utf8(shown, 4), "");
+    EXPECT_EQ(run.terminal.keys_left(), 0u);
+    expect_view_cleared(run.console.screen);
 }
 
-struct NoFitCase {
-    const char* name;
-    float A;
-};
-
-// Strict bounds: a ratio of exactly 6 or exactly 3 does not fit; a single-pass
-// ratio of about 7.5 drops below 3 at two passes. The session goes on.
-TEST(PassSearch, NoFittingCountIsReportedAndTheSessionGoesOn) {
-    const NoFitCase cases[] = {
-        {"ratio 7.5", 2.015f},
-        {"ratio exactly 6", value_of(kAreaAtRatio, "six")},
-        {"ratio exactly 3", value_of(kAreaAtRatio, "three")},
-    };
-    for (const NoFitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PassRun run;
-        run.state.sizing.A = c.A;
-        run.terminal.type("k");
-        pass_search(run.console, run.state);
-        const Screen& shown = run.terminal.last_frame_with(2, "Unknown error");
-        EXPECT_EQ(row_utf8(shown, 2), "Unknown error, please report!");
-        EXPECT_EQ(row_utf8(shown, 3), "Devam etmek için bir tuşa basınız...");
-        EXPECT_EQ(row_utf8(shown, 4), "");
-        EXPECT_EQ(run.state.key, "k");
-        EXPECT_EQ(run.terminal.keys_left(), 0u);
-        expect_view_cleared(run.console.screen);
-    }
-}
-
-TEST(PassSearch, SingleRatioOf12FitsAtTwoPasses) {
+// Redirected input that runs out during a wait ends the run; the screens say so.
+TEST(PassScreen, RunEndingDuringAWaitGivesNoAnswer) {
     PassRun run;
-    run.state.sizing.A = 3.224f;
-    run.terminal.type("x");
-    pass_search(run.console, run.state);
-    const Screen& shown = run.terminal.last_frame_with(9, kManualPrompt);
-    EXPECT_EQ(row_utf8(shown, 4), "Minimum geçiş sayısı......: 2");
-    EXPECT_GT(run.state.passes.LD, 4.2f);
-    EXPECT_LT(run.state.passes.LD, 4.3f);
+    run.terminal.redirected_input = true;
+    EXPECT_EQ(show_passes(run.console, kTurkish, pass_choice(kCounterFlowTube5Passes)), std::nullopt);
+    EXPECT_EQ(ask_pass_count(run.console, kTurkish, 6), std::nullopt);
 }
 
 }  // namespace

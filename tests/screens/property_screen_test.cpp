@@ -31,7 +31,7 @@ protected:
     const Screen& show() {
         terminal.type("x");
         console.screen.move_cursor(12, 1);  // where the data screen leaves it
-        show_properties(console, state);
+        show_properties(console, screen_texts(Language::tr), state, 45);
         return terminal.screen();
     }
 
@@ -44,7 +44,6 @@ TEST_F(PropertyScreen, ShowsMeansFilmTemperatureAndBothColumns) {
     const Screen& screen = show();
     EXPECT_EQ(row_utf8(screen, 12), "Soğuk su için ortalama sıcaklık..(Tc_ort).... 32.5 °C");
     EXPECT_EQ(row_utf8(screen, 13), "Sıcak su için ortalama sıcaklık..(Th_ort).... 57.5 °C");
-    // The film temperature is the mean of the two, (32.5 + 57.5) / 2.
     EXPECT_EQ(row_utf8(screen, 14), "Soğuk/Sıcak su film sıcaklığı....(Torth)..... 45 °C");
     EXPECT_EQ(row_utf8(screen, 15), "");
     EXPECT_EQ(row_utf8(screen, 16), row_of({{1, "Suyun özellikleri:"}, {30, " 32.5 °C"}, {57, " 57.5 °C"}}));
@@ -57,7 +56,6 @@ TEST_F(PropertyScreen, ShowsMeansFilmTemperatureAndBothColumns) {
     EXPECT_EQ(row_utf8(screen, 23), "Devam etmek için bir tuşa basınız...");
     EXPECT_EQ(row_utf8(screen, 24), "");
     EXPECT_EQ(terminal.keys_left(), 0u);
-    EXPECT_EQ(state.key, "x");
 }
 
 TEST_F(PropertyScreen, HeaderRowIsBlackOnLightGrey) {

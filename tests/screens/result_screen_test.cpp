@@ -9,6 +9,8 @@
 namespace zelvaronic::testing {
 namespace {
 
+const ScreenTexts& kTurkish = screen_texts(Language::tr);
+
 struct ResultRun {
     ResultRun() { console.screen.set_view_rows(2, 25); }
     MemoryTerminal terminal;
@@ -32,20 +34,21 @@ void expect_footer(const Screen& screen) {
 
 struct ShownDesign {
     Expected values;
+    float flow_choice;
     const char* flow_label;
     const char* tube_label;
 };
 
 TEST(ResultScreen, ShowsEveryValueRowByRow) {
-    const ShownDesign designs[] = {{kCounterFlowTube5, "Zıt yönlü akış", "1 ½\""},
-                                   {kParallelFlowTube3, "Eş yönlü (paralel) akış", "1\""}};
+    const ShownDesign designs[] = {{kCounterFlowTube5, kCounterFlow, "Zıt yönlü akış", "1 ½\""},
+                                   {kParallelFlowTube3, kParallelFlow, "Eş yönlü (paralel) akış", "1\""}};
     for (const ShownDesign& design : designs) {
         SCOPED_TRACE(design.flow_label);
         ResultRun run;
-        take_design_utf8(run.state, design.values, design.flow_label, design.tube_label);
+        take_design_utf8(run.state, design.values, design.flow_choice, design.tube_label);
         run.console.screen.put_text("left over", Separator::None);
         run.terminal.type("x");
-        show_result(run.console, run.state);
+        show_result(run.console, kTurkish, run.state);
         const Screen& screen = run.console.screen;
         int row = 2;
         for (const std::string& text : expected_rows(design.values, design.flow_label, design.tube_label))
@@ -62,9 +65,9 @@ TEST(ResultScreen, ShowsEveryValueRowByRow) {
 // The heat duty is per hour; the shell-side length is a diameter, 4 A / P.
 TEST(ResultScreen, HeatDutyUnitAndHydraulicDiameterLabel) {
     ResultRun run;
-    take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
+    take_design_utf8(run.state, kCounterFlowTube5, kCounterFlow, "1 ½\"");
     run.terminal.type("x");
-    show_result(run.console, run.state);
+    show_result(run.console, kTurkish, run.state);
     EXPECT_TRUE(row_utf8(run.console.screen, 2).ends_with("kcal/h"));
     EXPECT_EQ(run.console.screen.row_text(15).substr(0, 30), utf8_to_cp857("Hidrolik çap................: "));
 }
@@ -91,11 +94,11 @@ TEST(ResultScreen, ZoneStepsPlaceTheRightHandValues) {
     for (const ZoneCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResultRun run;
-        take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
+        take_design_utf8(run.state, kCounterFlowTube5, kCounterFlow, "1 ½\"");
         run.state.sizing.v_c = c.v_c;
         run.state.sizing.N_tubes = c.N_tubes;
         run.terminal.type("x");
-        show_result(run.console, run.state);
+        show_result(run.console, kTurkish, run.state);
         const Screen& screen = run.console.screen;
         EXPECT_EQ(screen.row_text(c.mc_row).substr(c.mc_col - 1, 3), "Mc=");
         EXPECT_EQ(screen.row_text(c.mh_row).substr(c.mh_col - 1, 3), "Mh=");
@@ -107,9 +110,9 @@ TEST(ResultScreen, ZoneStepsPlaceTheRightHandValues) {
 // The 2 ½" row is exactly 80 characters (d_out in exponent form) and moves nothing.
 TEST(ResultScreen, FullTubeRowAdvancesOneRowOnly) {
     ResultRun run;
-    take_design_utf8(run.state, kCounterFlowTube7, "Zıt yönlü akış", "2 ½\"");
+    take_design_utf8(run.state, kCounterFlowTube7, kCounterFlow, "2 ½\"");
     run.terminal.type("x");
-    show_result(run.console, run.state);
+    show_result(run.console, kTurkish, run.state);
     const std::string row4 = "Boru........................:  2 ½\"     d_dış=" + item_of(kCounterFlowTube7, "d_out") +
                              "m   d_iç=" + item_of(kCounterFlowTube7, "d_in") + "m";
     EXPECT_EQ(utf8_to_cp857(row4).size(), 80u);
@@ -122,11 +125,11 @@ TEST(ResultScreen, FullTubeRowAdvancesOneRowOnly) {
 // inner diameter, which does not fit, starts the next row.
 TEST(ResultScreen, UserDefinedTubeRowBreaksByTheFitRule) {
     ResultRun run;
-    take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "User defined");
+    take_design_utf8(run.state, kCounterFlowTube5, kCounterFlow, "User defined");
     run.state.tube.d_out = 0.0123456789f;
     run.state.tube.d_in = 0.0123456789f;
     run.terminal.type("x");
-    show_result(run.console, run.state);
+    show_result(run.console, kTurkish, run.state);
     EXPECT_EQ(row_utf8(run.console.screen, 4), "Boru........................:  User defined     d_dış= 1.234568E-02 m   d_iç=");
     EXPECT_EQ(row_utf8(run.console.screen, 5), " 1.234568E-02 m");
     EXPECT_TRUE(row_utf8(run.console.screen, 6).starts_with("T(logaritmik)"));
@@ -138,22 +141,20 @@ TEST(ResultScreen, OnlyEnterAsksForAnotherDesign) {
         const char* name;
         Key key;
         bool again;
-        std::string text;
     };
     const KeyCase cases[] = {
-        {"Enter", Key::character(13), true, "\r"},
-        {"a letter", Key::character('x'), false, "x"},
-        {"Esc", Key::character(27), false, "\x1b"},
-        {"F1", Key::extended(scan::F1), false, std::string{'\0', char(59)}},
+        {"Enter", Key::character(13), true},
+        {"a letter", Key::character('x'), false},
+        {"Esc", Key::character(27), false},
+        {"F1", Key::extended(scan::F1), false},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResultRun run;
-        take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
+        take_design_utf8(run.state, kCounterFlowTube5, kCounterFlow, "1 ½\"");
         run.terminal.press(c.key);
-        EXPECT_TRUE(show_result(run.console, run.state));
-        EXPECT_EQ(wants_redesign(run.state), c.again);
-        EXPECT_EQ(run.state.key, c.text);
+        EXPECT_EQ(show_result(run.console, kTurkish, run.state),
+                  c.again ? AfterResult::DesignAgain : AfterResult::SearchPasses);
         EXPECT_EQ(run.terminal.keys_left(), 0u);
     }
 }

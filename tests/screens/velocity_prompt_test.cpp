@@ -7,35 +7,34 @@
 namespace zelvaronic::testing {
 namespace {
 
-struct SizingRun {
-    SizingRun() {
+const ScreenTexts& kTurkish = screen_texts(Language::tr);
+
+struct VelocityRun {
+    VelocityRun() {
         console.screen.set_view_rows(2, 25);
         console.screen.move_cursor(17, 1);  // where the tube question leaves it
     }
     MemoryTerminal terminal;
     Console console{terminal};
-    ProgramState state = student_45_state();
 };
 
-TEST(SinglePass, VelocityIsAskedBelowABlankRow) {
-    SizingRun run;
-    take_design_utf8(run.state, kCounterFlowTube5, "Zıt yönlü akış", "1 ½\"");
-    run.terminal.type("0.5\r");
-    size_single_pass(run.console, run.state);
+TEST(Velocity, IsAskedBelowABlankRow) {
+    VelocityRun run;
+    run.terminal.type("0.75\r");
+    EXPECT_EQ(ask_velocity(run.console, kTurkish), 0.75f);
     EXPECT_EQ(row_utf8(run.console.screen, 17), "");
-    EXPECT_EQ(row_utf8(run.console.screen, 18), "Bu borulardan geçecek soğuk suyun hızı ne olsun? (m/sn) :0.5");
-    EXPECT_EQ(run.state.sizing.v_c, 0.5f);
+    EXPECT_EQ(row_utf8(run.console.screen, 18), "Bu borulardan geçecek soğuk suyun hızı ne olsun? (m/sn) :0.75");
 }
 
-// An empty line, like 0, takes the default velocity, and the design is sized.
-TEST(SinglePass, AnEmptyVelocityIsTheDefault) {
-    SizingRun run;
-    take_design(run.state, kCounterFlowTube5);
-    run.state.sizing = SizingResult{};
-    run.terminal.type("\r");
-    EXPECT_TRUE(size_single_pass(run.console, run.state));
-    EXPECT_EQ(run.state.sizing.v_c, 0.5f);
-    EXPECT_EQ(bits_of(run.state.sizing, "L_single"), expected(kCounterFlowTube5, "L_single").bits);
+// An empty line, like 0, takes the default velocity; a negative one is taken
+// as typed (the sizing then says what is wrong).
+TEST(Velocity, EmptyOrZeroIsTheDefault) {
+    for (const auto& [typed, velocity] : {std::pair{"\r", 0.5f}, {"0\r", 0.5f}, {"-1\r", -1.0f}}) {
+        SCOPED_TRACE(typed);
+        VelocityRun run;
+        run.terminal.type(typed);
+        EXPECT_EQ(ask_velocity(run.console, kTurkish), velocity);
+    }
 }
 
 }  // namespace

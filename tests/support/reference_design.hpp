@@ -42,9 +42,9 @@ inline ProgramState student_45_state() {
 }
 
 // Fills the flow, tube and sizing results of a whole design from the reference.
-// The labels are code page 857 texts.
-inline void take_design(ProgramState& state, Expected v, std::string_view flow_label = {}, std::string_view tube_label = {}) {
-    state.flow.flow_label = flow_label;
+// The tube's label is a code page 857 text.
+inline void take_design(ProgramState& state, Expected v, float flow_choice = 0, std::string_view tube_label = {}) {
+    state.flow.choice = flow_choice;
     state.flow.LMTD = value_of(v, "LMTD");
     state.tube.tube_label = tube_label;
     state.tube.d_out = value_of(v, "d_out");

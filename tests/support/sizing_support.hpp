@@ -9,14 +9,15 @@
 
 #include "console/cp857.hpp"
 #include "console/screen.hpp"
+#include "model/lmtd.hpp"
 #include "support/memory_terminal.hpp"
 #include "support/reference_design.hpp"
 
 namespace zelvaronic::testing {
 
-// The labels are UTF-8 texts.
-inline void take_design_utf8(ProgramState& state, Expected v, std::string_view flow_label, std::string_view tube_label) {
-    take_design(state, v, utf8_to_cp857(flow_label), utf8_to_cp857(tube_label));
+// The tube's label is a UTF-8 text.
+inline void take_design_utf8(ProgramState& state, Expected v, float flow_choice, std::string_view tube_label) {
+    take_design(state, v, flow_choice, utf8_to_cp857(tube_label));
 }
 
 // A UTF-8 text padded with blanks to `width` screen cells.

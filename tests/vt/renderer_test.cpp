@@ -81,11 +81,11 @@ struct Drawn {
 // The program's start: the title bar white on red, a prompt below it.
 Screen title_screen() {
     Screen screen;
-    screen.set_colors(7, 0);
+    screen.set_colours(7, 0);
     screen.clear_view();
-    screen.set_colors(15, 12);
+    screen.set_colours(15, 12);
     screen.put_text(std::string(" Zelvaronic │ "_cp) + blanks(66));
-    screen.set_colors(7, 0);
+    screen.set_colours(7, 0);
     screen.set_view_rows(2, 25);
     screen.put_text("Okul numaranız: "_cp);
     return screen;
@@ -155,7 +155,7 @@ TEST(Renderer, CellsApartGetOneMoveEachAndColoursChangeOnlyWhenTheyDiffer) {
     screen.put_text("a");
     screen.move_cursor(5, 10);
     screen.put_text("b");
-    screen.set_colors(0, 7);
+    screen.set_colours(0, 7);
     screen.put_text("cd");
     const std::string bytes = drawn.show(screen);
     EXPECT_EQ(cursor_moves(bytes), 2) << "moves to a and to b; the cursor ends after d by itself";
@@ -186,7 +186,7 @@ TEST(Renderer, TheCursorTakesTheShortestWayToAChange) {
         Drawn drawn;
         Screen screen = title_screen();
         drawn.show(screen);
-        screen.set_colors(7, 0);
+        screen.set_colours(7, 0);
         screen.move_cursor(c.row, c.col);
         screen.put_text("x");
         const std::string bytes = drawn.show(screen);
@@ -244,12 +244,12 @@ TEST(Renderer, BlanksInOtherColoursAreDrawnAndTheBottomRowIsErasedToo) {
     screen.move_cursor(6, 1);
     screen.put_text(repeat_char(70, '-'));
     drawn.show(screen);
-    screen.set_colors(15, 1);
+    screen.set_colours(15, 1);
     screen.move_cursor(6, 1);
     screen.put_text(blanks(70));  // white on blue
     screen.move_cursor(25, 1);
     screen.put_text("end");
-    screen.set_colors(7, 0);
+    screen.set_colours(7, 0);
     screen.put_text(blanks(77));
     screen.move_cursor(2, 17);
     const std::string bytes = drawn.show(screen);
@@ -279,7 +279,7 @@ TEST(Renderer, TheBottomRightCellScrollsNothing) {
     Drawn drawn;
     Screen screen = title_screen();
     drawn.show(screen);
-    screen.set_colors(0, 7);
+    screen.set_colours(0, 7);
     screen.move_cursor(24, 1);
     screen.put_text(repeat_char(80, 'a'));
     screen.move_cursor(25, 1);
@@ -320,16 +320,16 @@ TEST(Renderer, ScrolledRowsAreMovedByTheTerminal) {
         screen.set_view_rows(2, c.view_bottom);
         for (int row = 2; row <= c.view_bottom; ++row) {
             // Colours and blink that differ from row to row.
-            screen.set_colors(row % 3 == 0 ? 14 : row % 3 == 1 ? 7 : 23, row % 2);
+            screen.set_colours(row % 3 == 0 ? 14 : row % 3 == 1 ? 7 : 23, row % 2);
             screen.move_cursor(row, 1);
             screen.put_text(std::string("Satır "_cp) + std::to_string(row) + " " + repeat_char(row * 2, '.'));
         }
         if (c.view_bottom < kScreenRows) {
-            screen.set_colors(0, 7);
+            screen.set_colours(0, 7);
             screen.move_cursor(25, 1);
             screen.put_text(repeat_char(79, '-'));
         }
-        screen.set_colors(7, 0);
+        screen.set_colours(7, 0);
         drawn.show(screen);
         const Screen before = screen;
 
@@ -371,7 +371,7 @@ TEST(Renderer, SixteenColoursUseAnsiNumbersAndTrueColourUsesThePaletteRgb) {
         Drawn drawn(options);
         Screen screen = title_screen();
         drawn.show(screen);
-        screen.set_colors(c.fg, c.bg);
+        screen.set_colours(c.fg, c.bg);
         screen.put_text("x");
         const std::string bytes = drawn.show(screen);
         EXPECT_NE(bytes.find(c.expected), std::string::npos) << c.fg << " on " << c.bg << ": " << bytes;
@@ -383,9 +383,9 @@ TEST(Renderer, BlinkIsSetAndClearedWithoutResettingTheColours) {
     Drawn drawn;
     Screen screen = title_screen();
     drawn.show(screen);
-    screen.set_colors(23, 0);
+    screen.set_colours(23, 0);
     screen.put_text("a");
-    screen.set_colors(7, 0);
+    screen.set_colours(7, 0);
     screen.put_text("b");
     const std::string bytes = drawn.show(screen);
     EXPECT_NE(bytes.find("\x1b[5ma\x1b[25mb"), std::string::npos) << bytes;

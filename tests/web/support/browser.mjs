@@ -93,12 +93,14 @@ const keyNames = {
 };
 
 export class PageRun {
-  // Opens the page in a new tab and waits for the program's first key wait.
-  static async open(browser, place) {
+  // Opens the page in a new tab and waits for the program's first key wait;
+  // `viewport` as puppeteer takes it (a phone: isMobile and hasTouch), `query`
+  // after the page's address (?lang=en).
+  static async open(browser, place, { viewport = { width: 1280, height: 800 }, query = '' } = {}) {
     const page = await browser.newPage();
-    const run = new PageRun(page, place);
-    await page.setViewport({ width: 1280, height: 800 });
-    await page.goto(place.url);
+    const run = new this(page, place);
+    await page.setViewport(viewport);
+    await page.goto(place.url + query);
     await run.settle();
     return run;
   }

@@ -26,6 +26,40 @@ constexpr int kSamples = 64;
 constexpr std::string_view kHotColour = "#c0392b";
 constexpr std::string_view kColdColour = "#1f5fbf";
 
+// The picture's words, one table per language.
+struct PlotLabels {
+    std::string_view parallel_title;
+    std::string_view counter_title;
+    std::string_view hot_water;
+    std::string_view cold_water;
+    std::string_view flowing_back;
+    std::string_view length_axis;
+    std::string_view temperature_axis;
+    std::string_view one_pass;  // after "L = ... m"
+};
+
+constexpr PlotLabels kTurkishLabels = {
+    "Eş yönlü akış: boru boyunca su sıcaklıkları",
+    "Zıt yönlü akış: boru boyunca su sıcaklıkları",
+    "sıcak su (Th)",
+    "soğuk su (Tc)",
+    ", ters yönde",
+    "boru boyu x (m)",
+    "sıcaklık (°C)",
+    "(tek geçiş)",
+};
+
+constexpr PlotLabels kEnglishLabels = {
+    "Parallel flow: water temperatures along the tube",
+    "Counter flow: water temperatures along the tube",
+    "hot water (Th)",
+    "cold water (Tc)",
+    ", flowing back",
+    "tube length x (m)",
+    "temperature (°C)",
+    "(one pass)",
+};
+
 // A value as the screens show it, without the blank of the sign position.
 std::string shown(float value) {
     std::string text = number_text(value);
@@ -135,7 +169,7 @@ std::pair<double, double> apart(double y_a, double y_b) {
     return y_a <= y_b ? std::pair{middle - kLine / 2, middle + kLine / 2} : std::pair{middle + kLine / 2, middle - kLine / 2};
 }
 
-void draw_axes(Drawing& d, double low, double high, double step, float length) {
+void draw_axes(Drawing& d, const PlotLabels& labels, double low, double high, double step, float length) {
     d.raw("<rect x=\"" + coordinate(kLeft) + "\" y=\"" + coordinate(kTop) + "\" width=\"" +
           coordinate(kRight - kLeft) + "\" height=\"" + coordinate(kBottom - kTop) +
           "\" fill=\"none\" stroke=\"#444\"/>\n");
@@ -153,15 +187,15 @@ void draw_axes(Drawing& d, double low, double high, double step, float length) {
         d.line(x, kBottom, x, kBottom + 5, "stroke=\"#444\"");
         d.text(x, kBottom + 20, "middle", shown(static_cast<float>(length < 0 ? -x_m : x_m)));
     }
-    d.text((kLeft + kRight) / 2, kBottom + 40, "middle", "tube length x (m)");
-    d.text(24, (kTop + kBottom) / 2, "middle", "temperature (°C)",
+    d.text((kLeft + kRight) / 2, kBottom + 40, "middle", std::string(labels.length_axis));
+    d.text(24, (kTop + kBottom) / 2, "middle", std::string(labels.temperature_axis),
            "transform=\"rotate(-90 24 " + coordinate((kTop + kBottom) / 2) + ")\"");
     // The length as a dimension line under the axis.
     const double y = kBottom + 72;
     d.line(kLeft, y, kRight, y, "stroke=\"#444\"");
     d.arrow({kLeft + 7, y}, -1, 0, "#444");
     d.arrow({kRight - 7, y}, 1, 0, "#444");
-    d.text((kLeft + kRight) / 2, y - 6, "middle", "L = " + shown(length) + " m (one pass)");
+    d.text((kLeft + kRight) / 2, y - 6, "middle", "L = " + shown(length) + " m " + std::string(labels.one_pass));
 }
 
 // A temperature line with an arrow head in the middle for the flow direction.
@@ -178,19 +212,22 @@ void draw_stream(Drawing& d, const Profile& profile, bool hot, bool backwards, s
     d.arrow(points[kSamples / 2], sense * (b.x - a.x), sense * (b.y - a.y), colour);
 }
 
-void draw_legend(Drawing& d, float lmtd, bool counter) {
+void draw_legend(Drawing& d, const PlotLabels& labels, float lmtd, bool counter) {
     const double y = kTop - 14;
     d.line(kLeft, y - 4, kLeft + 28, y - 4, "stroke=\"" + std::string(kHotColour) + "\" stroke-width=\"2.5\"");
-    d.text(kLeft + 34, y, "start", "hot water (Th)");
+    d.text(kLeft + 34, y, "start", std::string(labels.hot_water));
     d.line(kLeft + 150, y - 4, kLeft + 178, y - 4,
            "stroke=\"" + std::string(kColdColour) + "\" stroke-width=\"2.5\"");
-    d.text(kLeft + 184, y, "start", std::string("cold water (Tc)") + (counter ? ", flowing back" : ""));
+    d.text(kLeft + 184, y, "start",
+           std::string(labels.cold_water) + std::string(counter ? labels.flowing_back : std::string_view()));
     d.text(kRight, y, "end", "LMTD = " + shown(lmtd) + " °C", "font-weight=\"bold\"");
 }
 
 }  // namespace
 
-std::string temperature_plot_svg(const DesignCase& design, const FlowArrangement& flow, const SizingResult& sizing) {
+std::string temperature_plot_svg(const DesignCase& design, const FlowArrangement& flow, const SizingResult& sizing,
+                                 PlotLanguage language) {
+    const PlotLabels& labels = language == PlotLanguage::English ? kEnglishLabels : kTurkishLabels;
     const bool counter = flow.choice == kCounterFlow;
     const Profile profile{design.Th_in, design.Th_out, flow.dT1, static_cast<double>(flow.dT2) / flow.dT1};
 
@@ -221,10 +258,10 @@ std::string temperature_plot_svg(const DesignCase& design, const FlowArrangement
           "\" font-family=\"sans-serif\" font-size=\"13\">\n");
     d.raw("<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
     d.text(kWidth / 2, 28, "middle",
-           std::string(counter ? "Counter flow" : "Parallel flow") + ": water temperatures along the tube",
+           std::string(counter ? labels.counter_title : labels.parallel_title),
            "font-size=\"16\" font-weight=\"bold\"");
-    draw_legend(d, flow.LMTD, counter);
-    draw_axes(d, low, high, step, sizing.L_single);
+    draw_legend(d, labels, flow.LMTD, counter);
+    draw_axes(d, labels, low, high, step, sizing.L_single);
     draw_stream(d, profile, true, false, kHotColour);
     draw_stream(d, profile, false, counter, kColdColour);
 

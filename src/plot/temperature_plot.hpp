@@ -12,7 +12,10 @@ namespace zelvaronic {
 // of the tube to the other, parallel or counter flow as flow.choice says, the
 // four end temperatures, the LMTD and the single-pass length marked, axes in
 // m and °C. Every value written is the number text the screens show for it.
-// The design must have been sized to its end (sizing.L_single set).
-std::string temperature_plot_svg(const DesignCase& design, const FlowArrangement& flow, const SizingResult& sizing);
+// The design must have been sized to its end (sizing.L_single set). The
+// labels are Turkish like the screens, or English for the English interface.
+enum class PlotLanguage { Turkish, English };
+std::string temperature_plot_svg(const DesignCase& design, const FlowArrangement& flow, const SizingResult& sizing,
+                                 PlotLanguage language = PlotLanguage::Turkish);
 
 }  // namespace zelvaronic

@@ -112,7 +112,7 @@ class Picture(unittest.TestCase):
         for name in ("Th_in", "Th_out", "Tc_in", "Tc_out"):
             self.assertIn(f"{name} = {record[name].strip()} °C", texts)
         self.assertIn(f"LMTD = {record['LMTD'].strip()} °C", texts)
-        self.assertIn(f"L = {record['L_single'].strip()} m (one pass)", texts)
+        self.assertIn(f"L = {record['L_single'].strip()} m (tek geçiş)", texts)  # Turkish like the screens
         self.assertEqual(len(list(root.iter("{http://www.w3.org/2000/svg}polyline"))), 2)
 
     def test_no_picture_of_several_designs(self):

@@ -27,9 +27,8 @@ namespace {
 // returns false when the run ended while a screen waited for a key.
 class Exercise {
 public:
-    Exercise(Console& console, ProgramState& state, Language language, const DesignSized& design_sized)
-        : console_(console), screen_(console.screen), s_(state), texts_(screen_texts(language)),
-          design_sized_(design_sized) {}
+    Exercise(Console& console, ProgramState& state, Language language, const RunWatch& watch)
+        : console_(console), screen_(console.screen), s_(state), texts_(screen_texts(language)), watch_(watch) {}
 
     Ending run() {
         start_up();
@@ -97,6 +96,7 @@ private:
                 if (!after) return Designed::RunEnded;
                 if (*after == AfterResult::SearchPasses) return Designed::Accepted;
             } catch (const RunTimeFault& fault) {
+                if (watch_.design_failed) watch_.design_failed(s_, fault);
                 const std::optional<AfterFault> next =
                     show_fault(console_, texts_, fault, diagnose(fault, s_.sizing));
                 if (!next) return Designed::RunEnded;
@@ -119,7 +119,7 @@ private:
         s_.sizing.v_c = *velocity;
         compute_design(s_.design, s_.cold, s_.hot, s_.flow, s_.tube, s_.sizing);
 
-        if (design_sized_) design_sized_(s_);
+        if (watch_.design_sized) watch_.design_sized(s_);
         return show_result(console_, texts_, s_);
     }
 
@@ -150,20 +150,30 @@ private:
     Screen& screen_;
     ProgramState& s_;
     const ScreenTexts& texts_;
-    const DesignSized& design_sized_;
+    const RunWatch& watch_;
 };
 
 }  // namespace
 
 Ending drive(Console& console, ProgramState& state, Language language, const DesignSized& design_sized) {
-    return Exercise(console, state, language, design_sized).run();
+    return drive(console, state, language, RunWatch{design_sized, {}, {}});
+}
+
+Ending drive(Console& console, ProgramState& state, Language language, const RunWatch& watch) {
+    return Exercise(console, state, language, watch).run();
 }
 
 int run(TerminalPort& port, Language language, const DesignSized& design_sized) {
+    return run(port, language, RunWatch{design_sized, {}, {}});
+}
+
+int run(TerminalPort& port, Language language, const RunWatch& watch) {
     Console console(port);
     ProgramState state;
+    // Every wait up to the last screen of the ending, the fault's included.
+    if (watch.waited) console.set_wait_watcher([&](const Screen& screen) { watch.waited(screen, state); });
     try {
-        drive(console, state, language, design_sized);
+        drive(console, state, language, watch);
     } catch (const RunTimeFault& fault) {
         console.end_with_fault(fault);
     }

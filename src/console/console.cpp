@@ -35,6 +35,10 @@ Console::Console(TerminalPort& port) : port_(port) {
 
 void Console::present() { port_.show(screen); }
 
+void Console::tell_wait() {
+    if (wait_watcher_) wait_watcher_(screen);
+}
+
 std::optional<float> Console::read_number(std::string_view prompt) {
     for (;;) {
         put_chars(screen, prompt);
@@ -59,6 +63,7 @@ std::optional<float> Console::read_number(std::string_view prompt) {
 std::optional<std::string> Console::edit_line() {
     EntryLine line;
     EntryEcho echo(screen);
+    tell_wait();
     for (;;) {
         echo.place_cursor(line.cursor(), line.text().size());
         const Key key = wait_for_entry_key(line.insert_mode());
@@ -114,6 +119,7 @@ std::optional<std::string> Console::read_key() { return next_key_text(true); }
 // 0 and its scan code (or not at all); Ctrl+Break does not end the wait.
 std::optional<std::string> Console::next_key_text(bool with_extended) {
     present();
+    tell_wait();
     for (;;) {
         const std::optional<Key> key = port_.next_key(true);
         if (!key) continue;
@@ -131,6 +137,7 @@ std::optional<std::string> Console::next_key_text(bool with_extended) {
 void Console::finish() {
     screen.set_cursor_style(CursorStyle::Restored);
     present();
+    tell_wait();
 }
 
 void Console::break_program() {
@@ -176,6 +183,7 @@ void Console::exit_prompt() {
     port_.pause_briefly();
     discard_typed_keys();
     present();
+    tell_wait();
     // Any key ends the wait, the break key included.
     std::optional<Key> key;
     while (!key) key = port_.next_key(true);

@@ -3,6 +3,7 @@
 // run. Everything the stages show or ask goes through it; it reaches the
 // outside world only through a TerminalPort.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ public:
     // Brings the terminal up to date with the screen.
     void present();
 
+    // Told of the screen whenever the run starts to wait for a key or a line,
+    // and once more at its end: the report keeps what the student saw.
+    void set_wait_watcher(std::function<void(const Screen&)> watcher) { wait_watcher_ = std::move(watcher); }
+
 private:
     std::optional<std::string> edit_line();
     std::optional<std::string> next_key_text(bool with_extended);
@@ -65,8 +70,10 @@ private:
     void write_plain(std::string_view bytes);
     void discard_typed_keys();
     void exit_prompt();
+    void tell_wait();
 
     TerminalPort& port_;
+    std::function<void(const Screen&)> wait_watcher_;
     Ending ending_ = Ending::Normal;
 };
 

@@ -226,8 +226,8 @@ void draw_legend(Drawing& d, const PlotLabels& labels, float lmtd, bool counter)
 }  // namespace
 
 std::string temperature_plot_svg(const DesignCase& design, const FlowArrangement& flow, const SizingResult& sizing,
-                                 PlotLanguage language) {
-    const PlotLabels& labels = language == PlotLanguage::English ? kEnglishLabels : kTurkishLabels;
+                                 Language language) {
+    const PlotLabels& labels = language == Language::en ? kEnglishLabels : kTurkishLabels;
     const bool counter = flow.choice == kCounterFlow;
     const Profile profile{design.Th_in, design.Th_out, flow.dT1, static_cast<double>(flow.dT2) / flow.dT1};
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "language/language.hpp"
 #include "model/state.hpp"
 
 namespace zelvaronic {
@@ -14,8 +15,7 @@ namespace zelvaronic {
 // m and °C. Every value written is the number text the screens show for it.
 // The design must have been sized to its end (sizing.L_single set). The
 // labels are Turkish like the screens, or English for the English interface.
-enum class PlotLanguage { Turkish, English };
 std::string temperature_plot_svg(const DesignCase& design, const FlowArrangement& flow, const SizingResult& sizing,
-                                 PlotLanguage language = PlotLanguage::Turkish);
+                                 Language language = Language::tr);
 
 }  // namespace zelvaronic

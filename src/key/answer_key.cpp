@@ -11,19 +11,12 @@ PropertyTable loaded_property_table() {
     return state.table;
 }
 
-std::vector<DesignPoint> design_points(const Selection& s) {
-    std::vector<DesignPoint> points;
-    points.reserve(static_cast<std::size_t>(design_count(s)));
-    for (float student : s.students)
-        for (float flow : s.flows)
-            for (const TubeChoice& tube : s.tubes)
-                for (float velocity : s.velocities) points.push_back({student, flow, tube, velocity});
-    return points;
-}
-
 Rows answer_rows(const Selection& selection) {
     Rows rows;
-    for_each_design(selection, [&](const DesignRow& row) { rows.push_back(row_texts(row)); });
+    for_each_design(loaded_property_table(), selection, [&](const DesignRow& row) {
+        add_row_texts(row, rows.emplace_back());
+        return true;
+    });
     return rows;
 }
 

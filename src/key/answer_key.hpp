@@ -1,11 +1,11 @@
 #pragma once
 // The whole answer key for a selection: every design, in the order students,
-// flow arrangements, tubes, velocities.
+// flow arrangements, tubes, velocities, each worked out as it is reached.
 
+#include <string>
 #include <vector>
 
 #include "key/design_row.hpp"
-#include "key/output.hpp"
 #include "key/selection.hpp"
 
 namespace zelvaronic::key {
@@ -13,16 +13,26 @@ namespace zelvaronic::key {
 // The property table as the exercise loads it at start-up.
 PropertyTable loaded_property_table();
 
-std::vector<DesignPoint> design_points(const Selection& selection);
-
-// Calls `take` with each design of the selection, worked out.
-template <class Take>
-void for_each_design(const Selection& selection, Take&& take) {
-    const PropertyTable table = loaded_property_table();
-    for (const DesignPoint& point : design_points(selection)) take(solve_design(table, point, selection));
+// Calls `visit` with each design point of the selection, in order, while it
+// returns true.
+template <class Visit>
+void for_each_point(const Selection& s, Visit&& visit) {
+    for (float student : s.students)
+        for (float flow : s.flows)
+            for (const TubeChoice& tube : s.tubes)
+                for (float velocity : s.velocities)
+                    if (!visit(DesignPoint{student, flow, tube, velocity})) return;
 }
 
-// The texts of every design's columns.
+// Calls `take` with each design of the selection, worked out, while it
+// returns true.
+template <class Take>
+void for_each_design(const PropertyTable& table, const Selection& selection, Take&& take) {
+    for_each_point(selection, [&](const DesignPoint& point) { return take(solve_design(table, point, selection)); });
+}
+
+// The texts of every design's columns, held together: for a few designs.
+using Rows = std::vector<std::vector<std::string>>;
 Rows answer_rows(const Selection& selection);
 
 }  // namespace zelvaronic::key

@@ -1,5 +1,6 @@
 #include "key/columns.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "model/lmtd.hpp"
@@ -13,6 +14,38 @@ namespace {
 constexpr std::array<std::string_view, 9> kTubeNames = {
     "1/2\"", "3/4\"", "1\"", "1-1/4\"", "1-1/2\"", "2\"", "2-1/2\"", "3\"", "4\"",
 };
+
+// In the order of their enumerations.
+constexpr std::array<std::string_view, 3> kOutcomeNames = {"sized", "no-pass-count-fits", "fault"};
+constexpr std::array<std::string_view, 4> kCauseNames = {"temperature-differences", "no-tubes", "negative-velocity",
+                                                         "other"};
+constexpr std::array<std::string_view, 2> kFlowNames = {"parallel", "counter"};
+constexpr std::string_view kOwnTubeName = "User defined";
+constexpr std::string_view kOwnTubeNumber = "user";
+
+template <class Names>
+constexpr std::size_t widest_of(const Names& names) {
+    std::size_t widest = 0;
+    for (std::string_view name : names) widest = std::max(widest, name.size());
+    return widest;
+}
+
+std::size_t widest_fault_message() {
+    std::size_t widest = 0;
+    for (FaultKind kind : {FaultKind::IllegalFunctionCall, FaultKind::Overflow, FaultKind::DivisionByZero,
+                           FaultKind::InputPastEnd, FaultKind::TypeMismatch})
+        widest = std::max(widest, fault_message(kind).size());
+    return widest;
+}
+
+// The widest symbol a fault can name: a step of a table, or the lookup.
+constexpr std::string_view kLookupQuantity = "properties";
+constexpr std::size_t widest_quantity() {
+    std::size_t widest = kLookupQuantity.size();
+    for (const auto& step : kSinglePassSteps) widest = std::max(widest, step.name.size());
+    for (const auto& step : kPassSteps) widest = std::max(widest, step.name.size());
+    return widest;
+}
 
 // The number text of a value stored at `needed`, or nothing before it.
 std::string shown(const DesignRow& row, Progress needed, float value) {
@@ -28,25 +61,30 @@ constexpr Progress kPassCount = at(Stage::PassLayout, 0);
 using Row = const DesignRow&;
 
 // A value of a model step, shown once its step is done.
-template <float DesignCase::*Field>
+template <auto Field>
 std::string data_text(Row r) {
-    return shown(r, at(Stage::Defaults, step_of(Field)), r.state.design.*Field);
+    constexpr int step = step_of(Field);
+    return shown(r, at(Stage::Defaults, step), r.state.design.*Field);
 }
-template <float ProgramState::*Field>
+template <auto Field>
 std::string mean_text(Row r) {
-    return shown(r, at(Stage::Means, step_of(Field)), r.state.*Field);
+    constexpr int step = step_of(Field);
+    return shown(r, at(Stage::Means, step), r.state.*Field);
 }
-template <float FlowArrangement::*Field>
+template <auto Field>
 std::string lmtd_text(Row r) {
-    return shown(r, at(Stage::Lmtd, step_of(Field)), r.state.flow.*Field);
+    constexpr int step = step_of(Field);
+    return shown(r, at(Stage::Lmtd, step), r.state.flow.*Field);
 }
-template <float SizingResult::*Field>
+template <auto Field>
 std::string sizing_text(Row r) {
-    return shown(r, at(Stage::Sizing, step_of(Field)), r.state.sizing.*Field);
+    constexpr int step = step_of(Field);
+    return shown(r, at(Stage::Sizing, step), r.state.sizing.*Field);
 }
-template <float PassChoice::*Field>
+template <auto Field>
 std::string pass_text(Row r) {
-    return shown(r, at(Stage::PassLayout, step_of(Field)), r.state.passes.*Field);
+    constexpr int step = step_of(Field);
+    return shown(r, at(Stage::PassLayout, step), r.state.passes.*Field);
 }
 
 // A column of a model step, named by the step's symbol.
@@ -79,7 +117,7 @@ std::string fault_quantity(const DesignRow& row, const RunTimeFault& fault) {
         case Stage::Defaults: return std::string(name_at(kDesignCaseSteps, next));
         case Stage::Means: {
             const std::string_view mean = name_at(kMeanTemperatureSteps, next);
-            return mean.empty() ? "properties" : std::string(mean);
+            return std::string(mean.empty() ? kLookupQuantity : mean);
         }
         case Stage::Film: return "T_film";
         default: return {};
@@ -88,9 +126,15 @@ std::string fault_quantity(const DesignRow& row, const RunTimeFault& fault) {
 
 const std::array kColumns = std::to_array<Column>({
     {"student", [](Row r) { return number_text(r.point.student); }},
-    {"flow", [](Row r) { return std::string(r.point.flow == kCounterFlow ? "counter" : "parallel"); }},
-    {"tube", [](Row r) { return r.point.tube.number == 0 ? std::string("user") : std::to_string(r.point.tube.number); }},
-    {"tube_name", [](Row r) { return std::string(tube_name(r.point.tube)); }},
+    {"flow", [](Row r) { return std::string(kFlowNames[r.point.flow == kCounterFlow ? 1 : 0]); },
+     widest_of(kFlowNames), false},
+    {"tube",
+     [](Row r) {
+         return r.point.tube.number == 0 ? std::string(kOwnTubeNumber) : std::to_string(r.point.tube.number);
+     },
+     kOwnTubeNumber.size(), false},
+    {"tube_name", [](Row r) { return std::string(tube_name(r.point.tube)); },
+     std::max(widest_of(kTubeNames), kOwnTubeName.size()), false},
     {"d_out", [](Row r) { return number_text(r.point.tube.d_out); }},
     {"d_in", [](Row r) { return number_text(r.point.tube.d_in); }},
     {"v_c", [](Row r) { return number_text(r.point.velocity); }},
@@ -142,51 +186,49 @@ const std::array kColumns = std::to_array<Column>({
     pass_column<&PassChoice::L_n>,
     pass_column<&PassChoice::D_n>,
 
-    {"outcome", [](Row r) { return std::string(outcome_name(r.outcome)); }},
-    {"fault", [](Row r) {
+    {"outcome", [](Row r) { return std::string(outcome_name(r.outcome)); }, widest_of(kOutcomeNames), false},
+    {"fault",
+     [](Row r) {
          return fault_text(r, [](Row, const RunTimeFault& f) { return std::string(fault_message(f.kind)); });
-     }},
-    {"fault_at", [](Row r) { return fault_text(r, [](Row, const RunTimeFault& f) { return fault_address(f.where); }); }},
-    {"fault_cause", [](Row r) {
-         return fault_text(
-             r, [](Row row, const RunTimeFault& f) { return std::string(cause_name(diagnose(f, row.state.sizing).cause)); });
-     }},
-    {"fault_quantity", [](Row r) { return fault_text(r, fault_quantity); }},
+     },
+     widest_fault_message(), false},
+    {"fault_at", [](Row r) { return fault_text(r, [](Row, const RunTimeFault& f) { return fault_address(f.where); }); },
+     fault_address({}).size(), false},
+    {"fault_cause",
+     [](Row r) {
+         return fault_text(r, [](Row row, const RunTimeFault& f) {
+             return std::string(cause_name(diagnose(f, row.state.sizing).cause));
+         });
+     },
+     widest_of(kCauseNames), false},
+    {"fault_quantity", [](Row r) { return fault_text(r, fault_quantity); }, widest_quantity(), false},
 });
 
 }  // namespace
 
 std::span<const Column> key_columns() { return kColumns; }
 
-std::vector<std::string> row_texts(const DesignRow& row) {
-    std::vector<std::string> texts;
-    texts.reserve(kColumns.size());
+std::vector<Field> key_fields() {
+    std::vector<Field> fields;
+    for (const Column& column : kColumns) fields.push_back({std::string(column.name), column.widest, column.number});
+    return fields;
+}
+
+void add_row_texts(const DesignRow& row, std::vector<std::string>& texts) {
     for (const Column& column : kColumns) texts.push_back(column.text(row));
-    return texts;
 }
 
 std::string_view outcome_name(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Sized: return "sized";
-        case Outcome::NoPassFits: return "no-pass-count-fits";
-        case Outcome::Fault: return "fault";
-    }
-    return {};
+    return kOutcomeNames[static_cast<std::size_t>(outcome)];
 }
 
 std::string_view cause_name(FaultCause cause) {
-    switch (cause) {
-        case FaultCause::TemperatureDifferences: return "temperature-differences";
-        case FaultCause::NoTubes: return "no-tubes";
-        case FaultCause::NegativeVelocity: return "negative-velocity";
-        case FaultCause::Other: return "other";
-    }
-    return {};
+    return kCauseNames[static_cast<std::size_t>(cause)];
 }
 
 std::string_view tube_name(const TubeChoice& tube) {
     if (tube.number >= 1 && tube.number <= static_cast<int>(kTubeNames.size())) return kTubeNames[tube.number - 1];
-    return "User defined";
+    return kOwnTubeName;
 }
 
 }  // namespace zelvaronic::key

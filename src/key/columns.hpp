@@ -9,13 +9,20 @@
 #include <vector>
 
 #include "key/design_row.hpp"
+#include "key/output.hpp"
 #include "model/fault_cause.hpp"
 
 namespace zelvaronic::key {
 
+// The longest number text: a sign position, seven digits, the point and a
+// two-digit exponent (-1.234568E-07).
+inline constexpr std::size_t kWidestNumber = 13;
+
 struct Column {
     std::string_view name;
     std::string (*text)(const DesignRow&);
+    std::size_t widest = kWidestNumber;  // the longest text it can hold
+    bool number = true;                  // a number text, else a name
 };
 
 // In their order: the design chosen, the data screen, the property screen,
@@ -23,7 +30,11 @@ struct Column {
 // screen, then how the design ended.
 std::span<const Column> key_columns();
 
-std::vector<std::string> row_texts(const DesignRow& row);
+// The columns as the writers lay them out.
+std::vector<Field> key_fields();
+
+// The texts of a row's columns, in their order, after those in `texts`.
+void add_row_texts(const DesignRow& row, std::vector<std::string>& texts);
 
 // The stable names of how a design ends and of a fault's cause.
 std::string_view outcome_name(Outcome outcome);

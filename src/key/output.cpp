@@ -1,6 +1,7 @@
 #include "key/output.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace zelvaronic::key {
@@ -9,60 +10,127 @@ namespace {
 
 constexpr std::string_view kColumnGap = "  ";
 
-// Columns as wide as their longest text, left aligned so that the sign
-// positions of a column's numbers stand one under the other.
-std::string as_table(const std::vector<std::string_view>& names, const Rows& rows) {
-    std::vector<std::size_t> widths;
-    for (std::string_view name : names) widths.push_back(name.size());
-    for (const auto& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+constexpr std::array kFormatNames = std::to_array<FormatName>({
+    {"text", Format::Text},
+    {"sheet", Format::Sheet},
+    {"csv", Format::Csv},
+    {"json", Format::Json},
+});
 
-    std::string out;
-    auto put_line = [&](auto&& text_of) {
-        std::string line;
-        for (std::size_t i = 0; i < names.size(); ++i) {
+// Columns as wide as the longest text they can hold, left aligned so that
+// the sign positions of a column's numbers stand one under the other, and
+// every row lines up with the header however many follow.
+class TableWriter : public RowWriter {
+public:
+    explicit TableWriter(std::vector<Field> fields) : fields_(std::move(fields)) {}
+
+    void begin(std::string& out) override {
+        put_line(out, [&](std::size_t i) { return std::string_view(fields_[i].name); });
+    }
+    void row(std::string& out, std::span<const std::string> texts) override {
+        put_line(out, [&](std::size_t i) { return std::string_view(texts[i]); });
+    }
+    void end(std::string&) override {}
+
+private:
+    template <class TextOf>
+    void put_line(std::string& out, TextOf&& text_of) {
+        const std::size_t start = out.size();
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
             const std::string_view text = text_of(i);
-            line += text;
-            if (i + 1 < names.size()) line.append(widths[i] - text.size(), ' ').append(kColumnGap);
+            out += text;
+            const std::size_t width = std::max(fields_[i].widest, fields_[i].name.size());
+            if (i + 1 < fields_.size()) out.append(width - std::min(width, text.size()), ' ').append(kColumnGap);
         }
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line;
+        const std::size_t last = out.find_last_not_of(' ');
+        out.resize(last == std::string::npos || last < start ? start : last + 1);
         out += '\n';
-    };
-    put_line([&](std::size_t i) { return names[i]; });
-    for (const auto& row : rows) put_line([&](std::size_t i) { return std::string_view(row[i]); });
-    return out;
-}
-
-// A field quoted when it holds a comma, a quote or a line break; its quotes doubled.
-void put_csv_field(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
     }
-    out += '"';
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
 
-template <class Texts>
-void put_csv_record(std::string& out, const Texts& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) out += ',';
-        put_csv_field(out, texts[i]);
-    }
-    out += "\r\n";
-}
+    std::vector<Field> fields_;
+};
 
-std::string as_csv(const std::vector<std::string_view>& names, const Rows& rows) {
-    std::string out;
-    put_csv_record(out, names);
-    for (const auto& row : rows) put_csv_record(out, row);
-    return out;
-}
+// Each design as a list of name and value, one a line, the values in one
+// column as on the screens; a blank line between designs.
+class SheetWriter : public RowWriter {
+public:
+    explicit SheetWriter(std::vector<Field> fields) : fields_(std::move(fields)) {
+        for (const Field& field : fields_) name_width_ = std::max(name_width_, field.name.size());
+    }
+
+    void begin(std::string&) override {}
+    void row(std::string& out, std::span<const std::string> texts) override {
+        if (rows_++ > 0) out += '\n';
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            out += fields_[i].name;
+            if (!texts[i].empty()) out.append(name_width_ - fields_[i].name.size(), ' ').append(kColumnGap) += texts[i];
+            out += '\n';
+        }
+    }
+    void end(std::string&) override {}
+
+private:
+    std::vector<Field> fields_;
+    std::size_t name_width_ = 0;
+    std::size_t rows_ = 0;
+};
+
+// RFC 4180: records ended by CR LF, a field quoted when it holds the
+// separator, a quote or a line break, its quotes doubled. A number's cell
+// drops the blank of its sign position, which a spreadsheet would keep as
+// text.
+class CsvWriter : public RowWriter {
+public:
+    CsvWriter(std::vector<Field> fields, CsvLocale locale)
+        : fields_(std::move(fields)),
+          separator_(locale == CsvLocale::Turkish ? ';' : ','),
+          decimal_(locale == CsvLocale::Turkish ? ',' : '.') {}
+
+    void begin(std::string& out) override {
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (i > 0) out += separator_;
+            put_field(out, fields_[i].name);
+        }
+        out += "\r\n";
+    }
+    void row(std::string& out, std::span<const std::string> texts) override {
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (i > 0) out += separator_;
+            if (fields_[i].number)
+                put_number(out, texts[i]);
+            else
+                put_field(out, texts[i]);
+        }
+        out += "\r\n";
+    }
+    void end(std::string&) override {}
+
+private:
+    void put_number(std::string& out, std::string_view text) {
+        if (text.starts_with(' ')) text.remove_prefix(1);
+        if (decimal_ == '.') return put_field(out, text);
+        std::string local(text);
+        std::ranges::replace(local, '.', decimal_);
+        put_field(out, local);
+    }
+    void put_field(std::string& out, std::string_view field) {
+        const char specials[] = {separator_, '"', '\r', '\n', '\0'};
+        if (field.find_first_of(specials) == std::string_view::npos) {
+            out += field;
+            return;
+        }
+        out += '"';
+        for (char c : field) {
+            if (c == '"') out += '"';
+            out += c;
+        }
+        out += '"';
+    }
+
+    std::vector<Field> fields_;
+    char separator_;
+    char decimal_;
+};
 
 void put_json_string(std::string& out, std::string_view text) {
     out += '"';
@@ -83,34 +151,43 @@ void put_json_string(std::string& out, std::string_view text) {
 }
 
 // An array of objects, one a line.
-std::string as_json(const std::vector<std::string_view>& names, const Rows& rows) {
-    std::string out = "[";
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        out += r == 0 ? "\n{" : ",\n{";
-        for (std::size_t i = 0; i < names.size(); ++i) {
+class JsonWriter : public RowWriter {
+public:
+    explicit JsonWriter(std::vector<Field> fields) : fields_(std::move(fields)) {}
+
+    void begin(std::string& out) override { out += '['; }
+    void row(std::string& out, std::span<const std::string> texts) override {
+        out += rows_++ == 0 ? "\n{" : ",\n{";
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
             if (i > 0) out += ", ";
-            put_json_string(out, names[i]);
+            put_json_string(out, fields_[i].name);
             out += ": ";
-            if (rows[r][i].empty())
+            if (texts[i].empty())
                 out += "null";
             else
-                put_json_string(out, rows[r][i]);
+                put_json_string(out, texts[i]);
         }
         out += '}';
     }
-    out += rows.empty() ? "]\n" : "\n]\n";
-    return out;
-}
+    void end(std::string& out) override { out += rows_ == 0 ? "]\n" : "\n]\n"; }
+
+private:
+    std::vector<Field> fields_;
+    std::size_t rows_ = 0;
+};
 
 }  // namespace
 
-std::string format_rows(Format format, const std::vector<std::string_view>& names, const Rows& rows) {
+std::span<const FormatName> format_names() { return kFormatNames; }
+
+std::unique_ptr<RowWriter> make_writer(Format format, std::vector<Field> fields, CsvLocale locale) {
     switch (format) {
-        case Format::Text: return as_table(names, rows);
-        case Format::Csv: return as_csv(names, rows);
-        case Format::Json: return as_json(names, rows);
+        case Format::Text: return std::make_unique<TableWriter>(std::move(fields));
+        case Format::Sheet: return std::make_unique<SheetWriter>(std::move(fields));
+        case Format::Csv: return std::make_unique<CsvWriter>(std::move(fields), locale);
+        case Format::Json: return std::make_unique<JsonWriter>(std::move(fields));
     }
-    return {};
+    return nullptr;
 }
 
 }  // namespace zelvaronic::key

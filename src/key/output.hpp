@@ -1,20 +1,48 @@
 #pragma once
-// The answer key written out: an aligned table to read in a terminal, CSV
-// (RFC 4180) for a spreadsheet, or JSON, one object a design.
+// The answer key written out row by row, as the designs are worked out: an
+// aligned table or a sheet of name and value to read in a terminal, CSV
+// (RFC 4180) for a spreadsheet, or JSON, one object a design. A writer keeps
+// nothing of a row once it has written it.
 
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zelvaronic::key {
 
-enum class Format { Text, Csv, Json };
+enum class Format { Text, Sheet, Csv, Json };
 
-using Rows = std::vector<std::vector<std::string>>;
+// The formats by the names --format takes, in the order its help lists them.
+struct FormatName {
+    std::string_view name;
+    Format format;
+};
+std::span<const FormatName> format_names();
 
-// The header and the rows, each row's texts in the order of the names. An
-// empty text is a value not reached: an empty field in the table and in CSV,
-// null in JSON.
-std::string format_rows(Format format, const std::vector<std::string_view>& names, const Rows& rows);
+// The separators of a spreadsheet's locale: "," and "." in general use; ";"
+// and a decimal comma where the comma is the decimal sign (Turkish).
+enum class CsvLocale { Plain, Turkish };
+
+// One column as the writers lay it out.
+struct Field {
+    std::string name;
+    std::size_t widest;  // the longest text it can hold: the table's width for it
+    bool number;         // a number text, whose decimal point a locale may change
+};
+
+// Texts appended to `out`, which the caller empties as it likes. An empty
+// text is a value not reached: an empty cell, or null in JSON.
+class RowWriter {
+public:
+    virtual ~RowWriter() = default;
+    virtual void begin(std::string& out) = 0;
+    virtual void row(std::string& out, std::span<const std::string> texts) = 0;
+    virtual void end(std::string& out) = 0;
+};
+
+std::unique_ptr<RowWriter> make_writer(Format format, std::vector<Field> fields, CsvLocale locale = CsvLocale::Plain);
 
 }  // namespace zelvaronic::key

@@ -48,24 +48,33 @@ std::size_t range_dash(std::string_view piece) {
     return std::string_view::npos;
 }
 
+// Doubles count in steps of one exactly below 2^53; from there on a step of
+// one no longer changes the value.
+constexpr double kLastExactStep = 9007199254740992.0;
+
 // A list of numbers and ranges of them. A range goes up from its first number
-// in steps of one as long as it does not pass the second.
+// in steps of one as long as it does not pass the second. Each range is
+// counted before it is expanded, so that a list too long is refused before
+// it takes the memory.
 std::vector<float> read_list(std::string_view text, std::string_view what) {
     std::vector<float> values;
     for (std::string_view piece : split(text, ',')) {
         const std::size_t dash = range_dash(piece);
         if (dash == std::string_view::npos) {
+            if (values.size() >= kMostListValues) throw BadInput(std::string(what) + ": the list is too long");
             values.push_back(read_value(piece, what));
             continue;
         }
-        const float first = read_value(piece.substr(0, dash), what);
-        const float last = read_value(piece.substr(dash + 1), what);
+        const double first = read_value(piece.substr(0, dash), what);
+        const double last = read_value(piece.substr(dash + 1), what);
         if (last < first) throw BadInput(std::string(what) + ": the range " + quoted(piece) + " runs backwards");
-        if (static_cast<double>(last) - first + static_cast<double>(values.size()) >= static_cast<double>(kMostDesigns))
+        if (first + 1 == first || last >= kLastExactStep)
+            throw BadInput(std::string(what) + ": the range " + quoted(piece) + " is too large to count in steps of one");
+        const double count = std::floor(last - first) + 1;
+        if (count > static_cast<double>(kMostListValues - values.size()))
             throw BadInput(std::string(what) + ": the range " + quoted(piece) + " is too long");
         for (double value = first; value <= last; value += 1) values.push_back(static_cast<float>(value));
     }
-    if (values.size() > kMostDesigns) throw BadInput(std::string(what) + ": the list is too long");
     return values;
 }
 

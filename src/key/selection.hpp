@@ -43,8 +43,10 @@ struct Selection {
     std::optional<float> passes{};  // typed on the pass screen, else the search's answer
 };
 
-// The most designs one run makes (the default grid with four velocities is 7,128).
-inline constexpr std::size_t kMostDesigns = 1'000'000;
+// The most designs one run makes (the default grid with four velocities is
+// 7,128), and the most values one list gives.
+inline constexpr std::size_t kMostDesigns = 10'000'000;
+inline constexpr std::size_t kMostListValues = 1'000'000;
 
 // "1-99", "1-10,45,73.5": numbers above 0, ranges in steps of one.
 std::vector<float> parse_students(std::string_view text);

@@ -48,8 +48,10 @@ class Formats(unittest.TestCase):
         header, row = csv_rows(*STUDENT_45)
         record = dict(zip(header, row))
         self.assertEqual(record["tube_name"], '1-1/2"')
-        self.assertEqual(record["Tc_avg"], " 32.5")
-        self.assertEqual(record["Mc"], " 22500")
+        # A number's cell without the blank of its sign position.
+        self.assertEqual(record["Tc_avg"], "32.5")
+        self.assertEqual(record["Mc"], "22500")
+        self.assertEqual(record["d_out"], ".04826")
         self.assertEqual(record["outcome"], "sized")
         self.assertEqual(record["fault"], "")
 
@@ -72,7 +74,45 @@ class Formats(unittest.TestCase):
         header, *rows = csv_rows("--students", "28-32")
         designs = json.loads(key("--format", "json", "--students", "28-32").stdout)
         for row, design in zip(rows, designs):
-            self.assertEqual(row, [design[name] or "" for name in header])
+            self.assertEqual(row, [(design[name] or "").removeprefix(" ") for name in header])
+
+    def test_csv_for_a_spreadsheet_set_to_turkish(self):
+        header, *rows = csv_rows("--students", "25-35")
+        run = key("--format", "csv", "--csv-locale", "tr", "--students", "25-35")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        tr_header, *tr_rows = list(csv.reader(io.StringIO(run.stdout.decode(), newline=""), delimiter=";"))
+        self.assertEqual(tr_header, header)
+        self.assertEqual(len(tr_rows), len(rows))
+        self.assertTrue(any(row[header.index("outcome")] == "fault" for row in rows))
+        for row, tr_row in zip(rows, tr_rows):
+            self.assertEqual(tr_row, [cell.replace(".", ",") for cell in row])
+        self.assertIn(";,04826;", run.stdout.decode())
+
+    def test_sheet_is_name_and_value_a_line(self):
+        designs = json.loads(key("--format", "json", "--students", "30,45", "--tube", "5").stdout)
+        run = key("--format", "sheet", "--students", "30,45", "--tube", "5")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        blocks = run.stdout.decode().split("\n\n")
+        self.assertEqual(len(blocks), len(designs))
+        width = max(map(len, COLUMNS)) + 2
+        for block, design in zip(blocks, designs):
+            lines = block.strip("\n").split("\n")
+            self.assertEqual([line.split(" ")[0] for line in lines], COLUMNS)
+            for line, name in zip(lines, COLUMNS):
+                self.assertEqual(line[width:], design[name] or "", line)
+
+    def test_rows_are_written_as_they_are_worked_out(self):
+        # Far more designs than a run of the test would wait for: the first
+        # rows must come long before the last is worked out.
+        process = subprocess.Popen([KEY, "--students", "1-50000", "--format", "csv"], stdout=subprocess.PIPE)
+        try:
+            self.assertEqual(process.stdout.readline().decode().split(",")[0], "student")
+            self.assertEqual(process.stdout.readline().decode().split(",")[0], "1")
+            self.assertIsNone(process.poll())
+        finally:
+            process.kill()
+            process.wait()
+            process.stdout.close()
 
     def test_text_table_is_aligned(self):
         run = key("--students", "25-35", "--tube", "1,5")
@@ -97,6 +137,63 @@ class Faults(unittest.TestCase):
         self.assertEqual(record["n_pass"].strip(), "1E-30")
         self.assertTrue(record["L_n"] and record["D_n"] and record["L_single"])
         self.assertEqual(record["LD"], "")
+
+
+class Roster(unittest.TestCase):
+    LIST = (
+        "id,name,school_number\r\n"
+        "1,Ayşe,20231045\r\n"
+        "2,\"Kaya, Mehmet\",20231145\r\n"
+        "3,Can,20231100\r\n"
+        "4,Deniz,2023x12\r\n"
+        "5,Elif, 7\r\n"
+    )
+
+    def run_roster(self, text, *args):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "class.csv")
+            with open(path, "w", encoding="utf-8", newline="") as out:
+                out.write(text)
+            return key("--roster", path, "--flow", "counter", "--tube", "5", "--format", "csv", *args)
+
+    def test_each_student_gets_the_rows_of_the_last_two_digits(self):
+        run = self.run_roster(self.LIST)
+        self.assertEqual(run.returncode, 1)
+        header, *rows = list(csv.reader(io.StringIO(run.stdout.decode(), newline="")))
+        self.assertEqual(header, ["id", "name", "school_number", *COLUMNS])
+        self.assertEqual([row[:3] for row in rows], [["1", "Ayşe", "20231045"], ["2", "Kaya, Mehmet", "20231145"],
+                                                     ["5", "Elif", " 7"]])
+        self.assertEqual([row[3] for row in rows], ["45", "45", "7"])
+        _, key_45 = csv_rows(*STUDENT_45)
+        self.assertEqual(rows[0][3:], key_45)
+        self.assertEqual(rows[1][3:], key_45)
+        # The 00 and the malformed number: each on a line of its own, with its line.
+        errors = run.stderr.decode().splitlines()
+        self.assertEqual(len(errors), 2, errors)
+        self.assertRegex(errors[0], r"^zelvaronic-key: line 4 of the roster: .*'20231100'.*00")
+        self.assertRegex(errors[1], r"^zelvaronic-key: line 5 of the roster: .*'2023x12'.*not a whole number")
+
+    def test_shared_lists_the_students_of_one_case(self):
+        run = self.run_roster(self.LIST.replace("5,Elif, 7", "5,Elif,20230007\r\n6,Ali,3307"), "--shared")
+        self.assertEqual(run.returncode, 1)
+        rows = list(csv.reader(io.StringIO(run.stdout.decode(), newline="")))
+        self.assertEqual(rows, [["student", "id", "name", "school_number"], ["7", "5", "Elif", "20230007"],
+                                ["7", "6", "Ali", "3307"], ["45", "1", "Ayşe", "20231045"],
+                                ["45", "2", "Kaya, Mehmet", "20231145"]])
+
+    def test_a_list_from_a_turkish_spreadsheet(self):
+        run = self.run_roster("\ufeffno;Ad;okul_no\n1;Ayşe;20231045\n")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        header, row = list(csv.reader(io.StringIO(run.stdout.decode(), newline="")))
+        self.assertEqual((header[:3], row[:4]), (["no", "Ad", "okul_no"], ["1", "Ayşe", "20231045", "45"]))
+
+    def test_refused_lists(self):
+        for text, said in (("id,name\n1,Ayşe\n", "no school_number"), ("", "no header"),
+                           ("student,school_number\n1,45\n", "'student'")):
+            with self.subTest(text=text):
+                run = self.run_roster(text)
+                self.assertEqual((run.returncode, run.stdout), (2, b""))
+                self.assertIn(said, run.stderr.decode())
 
 
 class Picture(unittest.TestCase):
@@ -142,13 +239,30 @@ class Refusals(unittest.TestCase):
         (["--tube", "12"], "not in the catalogue"),
         (["--tube", "0"], "not in the catalogue"),
         (["--flow", "cross"], "not parallel, counter or both"),
-        (["--format", "xml"], "not text, csv or json"),
+        (["--format", "xml"], "'xml' is not text, sheet, csv or json"),
+        (["--csv-locale", "tr"], "for --format csv"),
+        (["--format", "csv", "--csv-locale", "fr"], "fr"),
+        (["--plot", ""], "a file name is needed"),
+        (["--roster", ""], "a file name is needed"),
+        (["--roster", "/nonexistent/class.csv"], "cannot open"),
+        (["--roster", "class.csv", "--students", "5"], "excludes"),
+        (["--shared"], "requires --roster"),
+        (["--version", "extra"], "extra"),
+        (["--version", "--students", "5"], "excludes"),
+        # Ranges are counted before they are expanded.
+        (["--students", "1e16-1e16"], "too large to count"),
+        (["--students", "9007199254740992-9007199254740992"], "too large to count"),
+        (["--students", "1e30-1e30"], "too large to count"),
+        (["--tube", "1e16-1e16"], "too large to count"),
+        (["--students", "1-2000000"], "too long"),
+        (["--students", "1-600000,1-600000"], "too long"),
+        (["--students", "1-999999", "--velocity", "1,2,3,4,5,6"], "at most 10000000"),
         (["--velocity", "fast"], "not a number"),
         (["--set", "Q=5"], "not one of"),
         (["--set", "Tc_in=0"], "0 cannot be typed"),
         (["--passes", "-1"], "above 0"),
-        (["--tube-outer", "0.05"], "needs both"),
-        (["--tube", "3", "--tube-outer", "0.05", "--tube-inner", "0.04"], "cannot be given with"),
+        (["--tube-outer", "0.05"], "requires --tube-inner"),
+        (["--tube", "3", "--tube-outer", "0.05", "--tube-inner", "0.04"], "excludes"),
         (["--tube-outer", "0.05", "--tube-inner", "0"], "diameter of 0"),
     )
 
@@ -170,6 +284,17 @@ class Refusals(unittest.TestCase):
             self.assertEqual((run.returncode, run.stdout), (2, b""))
             self.assertFalse(any(byte < 0x20 for byte in run.stderr[:-1]), run.stderr)
             self.assertRegex(run.stderr.decode(), r"\\x(1B|07)")
+
+    def test_c1_controls_are_not_sent_to_the_terminal(self):
+        # Raw and in UTF-8 (U+009B is a CSI to some terminals); a letter whose
+        # UTF-8 holds the same byte (ğ is C4 9F) is kept.
+        for arg, shown in ((b"4\x9b2J", r"\x9B"), (b"4\xc2\x9b2J", r"\xC2\x9B"), (b"4\xc2\x85", r"\xC2\x85")):
+            run = subprocess.run([KEY.encode(), b"--students", arg], capture_output=True, timeout=60)
+            self.assertEqual((run.returncode, run.stdout), (2, b""))
+            self.assertFalse(any(0x80 <= byte <= 0x9F for byte in run.stderr.replace("ğ".encode(), b"")), run.stderr)
+            self.assertIn(shown, run.stderr.decode())
+        run = key("--flow", "doğru")
+        self.assertIn("'doğru'", run.stderr.decode())
 
     def test_help_and_version(self):
         run = key("--help")

@@ -92,7 +92,11 @@ TEST(Selection, DesignsInTheirOrder) {
     s.tubes = parse_tubes("all");
     s.velocities = parse_velocities("0.5,1,1.5,2");
     EXPECT_EQ(design_count(s), 7128.0);
-    const std::vector<DesignPoint> points = design_points(s);
+    std::vector<DesignPoint> points;
+    for_each_point(s, [&](const DesignPoint& point) {
+        points.push_back(point);
+        return true;
+    });
     ASSERT_EQ(points.size(), 7128u);
     EXPECT_EQ(points[0].student, 1.0f);
     EXPECT_EQ(points[1].velocity, 1.0f);

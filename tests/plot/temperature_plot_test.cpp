@@ -41,7 +41,10 @@ DesignRow sized(const char* student, const char* flow, std::vector<const char*> 
     s.velocities = parse_velocities("0.5");
     for (const char* c : corrections) s.corrections.push_back(parse_correction(c));
     std::optional<DesignRow> found;
-    for_each_design(s, [&](const DesignRow& row) { found = row; });
+    for_each_design(loaded_property_table(), s, [&](const DesignRow& row) {
+        found = row;
+        return true;
+    });
     return *found;
 }
 

@@ -218,13 +218,9 @@ void add_row_texts(const DesignRow& row, std::vector<std::string>& texts) {
     for (const Column& column : kColumns) texts.push_back(column.text(row));
 }
 
-std::string_view outcome_name(Outcome outcome) {
-    return kOutcomeNames[static_cast<std::size_t>(outcome)];
-}
+std::string_view outcome_name(Outcome outcome) { return kOutcomeNames[static_cast<std::size_t>(outcome)]; }
 
-std::string_view cause_name(FaultCause cause) {
-    return kCauseNames[static_cast<std::size_t>(cause)];
-}
+std::string_view cause_name(FaultCause cause) { return kCauseNames[static_cast<std::size_t>(cause)]; }
 
 std::string_view tube_name(const TubeChoice& tube) {
     if (tube.number >= 1 && tube.number <= static_cast<int>(kTubeNames.size())) return kTubeNames[tube.number - 1];

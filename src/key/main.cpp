@@ -102,7 +102,8 @@ void say(std::string_view message) {
         }
     }
     line += '\n';
-    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());  // nowhere else to say it
+    [[maybe_unused]] const ssize_t written =
+        ::write(STDERR_FILENO, line.data(), line.size());  // nowhere else to say it
 }
 
 // Every byte of text to the file descriptor; false with errno set when a write fails.
@@ -235,9 +236,10 @@ void add_options(CLI::App& app, Typed& typed) {
             ->type_name("LIST")
             ->capture_default_str();
     app.add_option("--flow", typed.flow, "parallel, counter or both")->type_name("FLOW")->capture_default_str();
-    CLI::Option* tube = app.add_option("--tube", typed.tube, "Catalogue tubes 1 to 9: a list of numbers and ranges, or all")
-                            ->type_name("LIST")
-                            ->capture_default_str();
+    CLI::Option* tube =
+        app.add_option("--tube", typed.tube, "Catalogue tubes 1 to 9: a list of numbers and ranges, or all")
+            ->type_name("LIST")
+            ->capture_default_str();
     CLI::Option* outer =
         app.add_option("--tube-outer", typed.tube_outer, "Outer diameter of a tube of one's own, m")->type_name("D");
     CLI::Option* inner =
@@ -260,13 +262,13 @@ void add_options(CLI::App& app, Typed& typed) {
             ->excludes(students);
     app.add_flag("--shared", typed.shared, "With --roster: only the students who share a design case")->needs(roster);
     app.add_option("--format", typed.format, format_list())
-                              ->type_name("FORMAT")
-                              ->capture_default_str()
-                              ->check([](const std::string& name) {
-                                  for (const FormatName& known : format_names())
-                                      if (known.name == name) return std::string();
-                                  return "'" + name + "' is not " + format_list();
-                              });
+        ->type_name("FORMAT")
+        ->capture_default_str()
+        ->check([](const std::string& name) {
+            for (const FormatName& known : format_names())
+                if (known.name == name) return std::string();
+            return "'" + name + "' is not " + format_list();
+        });
     app.add_option("--csv-locale", typed.csv_locale,
                    "en: \",\" between fields and a decimal point; tr: \";\" and a decimal comma")
         ->type_name("LOCALE")
@@ -289,8 +291,9 @@ struct Picture {
 Picture picture_of(const DesignRow& row) {
     if (row.has({Stage::Sizing, step_of(&SizingResult::L_single)}))
         return {temperature_plot_svg(row.state.design, row.state.flow, row.state.sizing), {}};
-    return {{}, "no picture: the design ends in the fault " + std::string(fault_message(row.fault->kind)) +
-                    " before its length is known"};
+    return {{},
+            "no picture: the design ends in the fault " + std::string(fault_message(row.fault->kind)) +
+                " before its length is known"};
 }
 
 // The roster's columns in front of the key's, or the key's alone.

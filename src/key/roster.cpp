@@ -98,9 +98,8 @@ bool is_school_number_column(std::string_view name) {
 Roster read_roster(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a spreadsheet's byte order mark
     const std::string_view first_line = text.substr(0, text.find('\n'));
-    const char separator = first_line.find(',') == std::string_view::npos && first_line.find(';') != std::string_view::npos
-                               ? ';'
-                               : ',';
+    const char separator =
+        first_line.find(',') == std::string_view::npos && first_line.find(';') != std::string_view::npos ? ';' : ',';
     std::vector<Record> records = records_of(text, separator);
     if (records.empty()) throw BadInput("--roster: the file has no header row");
 

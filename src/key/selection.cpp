@@ -23,7 +23,8 @@ float read_value(std::string_view text, std::string_view what) {
         const ScanResult scanned = scan_number(text, 0);
         if (scanned.stop == text.size()) return scanned.value;
     } catch (const RunTimeFault& fault) {
-        if (fault.kind == FaultKind::Overflow) throw BadInput(std::string(what) + ": " + quoted(text) + " is too large");
+        if (fault.kind == FaultKind::Overflow)
+            throw BadInput(std::string(what) + ": " + quoted(text) + " is too large");
     }
     throw BadInput(std::string(what) + ": " + quoted(text) + " is not a number");
 }
@@ -69,7 +70,8 @@ std::vector<float> read_list(std::string_view text, std::string_view what) {
         const double last = read_value(piece.substr(dash + 1), what);
         if (last < first) throw BadInput(std::string(what) + ": the range " + quoted(piece) + " runs backwards");
         if (first + 1 == first || last >= kLastExactStep)
-            throw BadInput(std::string(what) + ": the range " + quoted(piece) + " is too large to count in steps of one");
+            throw BadInput(std::string(what) + ": the range " + quoted(piece) +
+                           " is too large to count in steps of one");
         const double count = std::floor(last - first) + 1;
         if (count > static_cast<double>(kMostListValues - values.size()))
             throw BadInput(std::string(what) + ": the range " + quoted(piece) + " is too long");

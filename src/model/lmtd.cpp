@@ -22,9 +22,8 @@ void form_lmtd(const DesignCase& d, FlowArrangement& flow) {
         flow.LMTD = flow.dT1;
         return;
     }
-    store<&FlowArrangement::LMTD>(kLmtd, flow, [&] {
-        return (extended(flow.dT1) - flow.dT2) / natural_log(extended(flow.dT1) / flow.dT2);
-    });
+    store<&FlowArrangement::LMTD>(
+        kLmtd, flow, [&] { return (extended(flow.dT1) - flow.dT2) / natural_log(extended(flow.dT1) / flow.dT2); });
 }
 
 }  // namespace zelvaronic

@@ -8,9 +8,8 @@ namespace zelvaronic {
 
 void lay_out_passes(const SizingResult& r, float d_out, PassChoice& p) {
     using fault_site::kPasses;
-    store<&PassChoice::L_n>(kPasses, p, [&] {
-        return extended(r.A) / (extended(p.n_pass) * r.N_tubes * d_out * r.pi_value);
-    });
+    store<&PassChoice::L_n>(kPasses, p,
+                            [&] { return extended(r.A) / (extended(p.n_pass) * r.N_tubes * d_out * r.pi_value); });
     store<&PassChoice::D_n>(kPasses, p, [&] { return square_root(power(d_out, 2.0f) * r.N_tubes * p.n_pass) * 1.36f; });
     store<&PassChoice::LD>(kPasses, p, [&] { return extended(p.L_n) / p.D_n; });
 }

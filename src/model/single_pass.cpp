@@ -26,9 +26,8 @@ void compute_design(const DesignCase& d, const WaterProps& cold, const WaterProp
     store<&SizingResult::Nu_c>(kSinglePass, r, [&] { return power(r.Re_c, 0.8f) * power(cold.Pr, 0.4f) * 0.023f; });
     store<&SizingResult::alpha_in>(kSinglePass, r, [&] { return extended(cold.k) * r.Nu_c / d_in; });
     store<&SizingResult::D_shell>(kSinglePass, r, [&] { return square_root(power(d_out, 2.0f) * r.N_tubes) * 1.36f; });
-    store<&SizingResult::A_flow>(kSinglePass, r, [&] {
-        return (power(r.D_shell, 2.0f) - power(d_out, 2.0f) * r.N_tubes) * r.pi_value / 4.0f;
-    });
+    store<&SizingResult::A_flow>(
+        kSinglePass, r, [&] { return (power(r.D_shell, 2.0f) - power(d_out, 2.0f) * r.N_tubes) * r.pi_value / 4.0f; });
     store<&SizingResult::P_wet>(kSinglePass, r, [&] { return (extended(r.N_tubes) * d_out + r.D_shell) * r.pi_value; });
     store<&SizingResult::D_h>(kSinglePass, r, [&] { return extended(4.0f) * r.A_flow / r.P_wet; });
     store<&SizingResult::v_h>(kSinglePass, r,
@@ -37,7 +36,8 @@ void compute_design(const DesignCase& d, const WaterProps& cold, const WaterProp
     store<&SizingResult::Nu_h>(kSinglePass, r, [&] { return power(r.Re_h, 0.8f) * power(hot.Pr, 0.4f) * 0.023f; });
     store<&SizingResult::alpha_out>(kSinglePass, r, [&] { return extended(hot.k) * r.Nu_h / r.D_h; });
     store<&SizingResult::K>(kSinglePass, r, [&] {
-        return extended(1.0f) / (extended(1.0f) / r.alpha_in + extended(r.t_wall) / d.k_wall + extended(1.0f) / r.alpha_out);
+        return extended(1.0f) /
+               (extended(1.0f) / r.alpha_in + extended(r.t_wall) / d.k_wall + extended(1.0f) / r.alpha_out);
     });
     store<&SizingResult::A>(kSinglePass, r, [&] { return extended(r.Q) / (extended(flow.LMTD) * r.K); });
     store<&SizingResult::L_single>(kSinglePass, r,

@@ -83,11 +83,16 @@ constexpr const StoredStep<Holder>* find(const std::array<StoredStep<Holder>, N>
 
 template <class Holder>
 constexpr const auto& table_of() {
-    if constexpr (std::is_same_v<Holder, DesignCase>) return kDesignCaseSteps;
-    else if constexpr (std::is_same_v<Holder, ProgramState>) return kMeanTemperatureSteps;
-    else if constexpr (std::is_same_v<Holder, FlowArrangement>) return kLmtdSteps;
-    else if constexpr (std::is_same_v<Holder, SizingResult>) return kSinglePassSteps;
-    else return kPassSteps;
+    if constexpr (std::is_same_v<Holder, DesignCase>)
+        return kDesignCaseSteps;
+    else if constexpr (std::is_same_v<Holder, ProgramState>)
+        return kMeanTemperatureSteps;
+    else if constexpr (std::is_same_v<Holder, FlowArrangement>)
+        return kLmtdSteps;
+    else if constexpr (std::is_same_v<Holder, SizingResult>)
+        return kSinglePassSteps;
+    else
+        return kPassSteps;
 }
 
 }  // namespace stored_steps

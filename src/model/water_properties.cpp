@@ -63,9 +63,9 @@ void walk(const PropertyTable& table, float first, float last, float s, Side& co
 void lookup_mean_properties(ProgramState& state) {
     const DesignCase& design = state.design;
     store<&ProgramState::Tc_avg>(kWaterProperties, state,
-                                [&] { return (extended(design.Tc_in) + design.Tc_out) / 2.0f; });
+                                 [&] { return (extended(design.Tc_in) + design.Tc_out) / 2.0f; });
     store<&ProgramState::Th_avg>(kWaterProperties, state,
-                                [&] { return (extended(design.Th_in) + design.Th_out) / 2.0f; });
+                                 [&] { return (extended(design.Th_in) + design.Th_out) / 2.0f; });
 
     Side cold{state.Tc_avg, state.cold, false};
     Side hot{state.Th_avg, state.hot, false};

@@ -38,7 +38,8 @@ TEST(Selection, TubesFlowsVelocitiesAndCorrections) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(tubes[2].d_out), 0x3DEA161Eu);
     EXPECT_EQ(parse_flows("both"), (std::vector<float>{kParallelFlow, kCounterFlow}));
     EXPECT_EQ(parse_flows("counter"), std::vector<float>{kCounterFlow});
-    EXPECT_EQ(parse_velocities("0,1,1.5"), (std::vector<float>{0.5f, 1.0f, 1.5f}));  // 0 is the default, as at the prompt
+    EXPECT_EQ(parse_velocities("0,1,1.5"),
+              (std::vector<float>{0.5f, 1.0f, 1.5f}));  // 0 is the default, as at the prompt
     const Correction c = parse_correction("Th_out=-5");
     EXPECT_EQ(c.value, &DesignCase::Th_out);
     EXPECT_EQ(c.to, -5.0f);

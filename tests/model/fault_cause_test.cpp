@@ -17,18 +17,22 @@ struct CauseCase {
     std::string_view quantity;
 };
 
-consteval FaultLocation sizing_at(float SizingResult::*field) {
-    return {fault_site::kSinglePass, step_of(field)};
-}
+consteval FaultLocation sizing_at(float SizingResult::*field) { return {fault_site::kSinglePass, step_of(field)}; }
 
 TEST(FaultCause, FollowsTheStepAndWhatTheSizingHadReached) {
     const SizingResult backwards{.v_c = -0.4f, .N_tubes = -3};
     const SizingResult no_tubes{.v_c = 5, .N_tubes = 0};
     const SizingResult ordinary{.v_c = 0.5f, .N_tubes = 40};
     const CauseCase cases[] = {
-        {"the LMTD", {fault_site::kLmtd, step_of(&FlowArrangement::LMTD)}, ordinary,
-         FaultCause::TemperatureDifferences, "LMTD"},
-        {"a temperature difference", {fault_site::kLmtd, step_of(&FlowArrangement::dT1)}, ordinary, FaultCause::Other,
+        {"the LMTD",
+         {fault_site::kLmtd, step_of(&FlowArrangement::LMTD)},
+         ordinary,
+         FaultCause::TemperatureDifferences,
+         "LMTD"},
+        {"a temperature difference",
+         {fault_site::kLmtd, step_of(&FlowArrangement::dT1)},
+         ordinary,
+         FaultCause::Other,
          "dT1"},
         // The hot flow does not use the velocity: its sign is not the cause.
         {"the hot flow with a negative velocity", sizing_at(&SizingResult::Mh), backwards, FaultCause::Other, "Mh"},
@@ -39,7 +43,10 @@ TEST(FaultCause, FollowsTheStepAndWhatTheSizingHadReached) {
          FaultCause::NegativeVelocity, "Nu_c"},
         {"the tube count itself", sizing_at(&SizingResult::N_tubes), no_tubes, FaultCause::Other, "N_tubes"},
         {"the hydraulic diameter with no tube", sizing_at(&SizingResult::D_h), no_tubes, FaultCause::NoTubes, "D_h"},
-        {"the length-to-diameter ratio", {fault_site::kPasses, step_of(&PassChoice::LD)}, ordinary, FaultCause::Other,
+        {"the length-to-diameter ratio",
+         {fault_site::kPasses, step_of(&PassChoice::LD)},
+         ordinary,
+         FaultCause::Other,
          "LD"},
         {"a place no formula names", {}, ordinary, FaultCause::Other, ""},
     };

@@ -27,7 +27,8 @@ struct Sizing {
 
 // Every stored value equals the reference bit for bit.
 TEST(SinglePass, EveryLineMatchesTheReference) {
-    for (Expected reference : {Expected(kCounterFlowTube5), Expected(kParallelFlowTube3), Expected(kCounterFlowTube7)}) {
+    for (Expected reference :
+         {Expected(kCounterFlowTube5), Expected(kParallelFlowTube3), Expected(kCounterFlowTube7)}) {
         Sizing sizing(reference);
         sizing.compute();
         for (const char* name : kSizingNames)

@@ -16,15 +16,10 @@ namespace zelvaronic {
 
 namespace {
 
-using u128 = unsigned __int128;
+using wide::bit_length;
+using wide::u128;
 
 constexpr int kExtendedBias = 16383;
-
-int bit_length(u128 m) {
-    const auto high = static_cast<std::uint64_t>(m >> 64);
-    if (high != 0) return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(m));
-}
 
 constexpr Float80::Format kSingle{24, -126, 127};
 constexpr Float80::Format kDouble{53, -1022, 1023};
@@ -65,7 +60,7 @@ Float80 Float80::round_to(const Format& format, bool negative, std::int64_t scal
             const auto rest = static_cast<std::uint64_t>(aligned);
             const std::uint64_t half = std::uint64_t{1} << 63;
             std::int64_t exponent = top;
-            if (rest > half || (rest == half && (kept & 1) != 0)) {
+            if (rounds_up(kept, rest, half)) {
                 if (++kept == 0) {  // carried into the next power of two
                     kept = half;
                     ++exponent;
@@ -84,7 +79,7 @@ Float80 Float80::round_to(const Format& format, bool negative, std::int64_t scal
         const u128 rest = aligned << format.precision;
         const u128 half = u128{1} << 127;
         std::int64_t exponent = top;
-        if (rest > half || (rest == half && (kept & 1) != 0)) {
+        if (rounds_up(kept, rest, half)) {
             ++kept;
             if (kept >> format.precision != 0) {  // carried into the next power of two
                 kept >>= 1;
@@ -118,7 +113,7 @@ Float80 Float80::round_near_the_ends(const Format& format, Float80 result, std::
         kept = dropped == 128 ? 0 : m >> dropped;
         const u128 rest = m - (dropped == 128 ? 0 : kept << dropped);
         const u128 half = u128{1} << (dropped - 1);
-        if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+        if (rounds_up(kept, rest, half)) ++kept;
     }
     if (kept == 0) return result;
 
@@ -176,7 +171,7 @@ std::optional<Bits> normal_packed(bool negative, std::int32_t exponent, std::uin
     std::uint64_t kept = significand >> dropped;
     const std::uint64_t rest = significand & ((std::uint64_t{1} << dropped) - 1);
     const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
-    if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+    if (rounds_up(kept, rest, half)) ++kept;
     // kept holds the leading bit; a carry into the next power of two adds
     // exactly one to the biased exponent through the sum below.
     const int fraction_bits = format.precision - 1;
@@ -278,7 +273,7 @@ Float80 nearest_whole(Float80 x) {
     std::uint64_t whole = x.significand_ >> fraction_bits;
     const std::uint64_t rest = x.significand_ & ((std::uint64_t{1} << fraction_bits) - 1);
     const std::uint64_t half = std::uint64_t{1} << (fraction_bits - 1);
-    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    if (rounds_up(whole, rest, half)) ++whole;
     return Float80::exact(x.negative_, 0, whole);
 }
 

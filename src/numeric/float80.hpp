@@ -12,6 +12,9 @@
 #include <compare>
 #include <cstdint>
 
+#include "numeric/ties_to_even.hpp"
+#include "numeric/wide_words.hpp"
+
 namespace zelvaronic {
 
 class Float80 {
@@ -58,7 +61,7 @@ public:
             std::uint64_t kept = significand_ >> 40;
             const std::uint64_t rest = significand_ & ((std::uint64_t{1} << 40) - 1);
             const std::uint64_t half = std::uint64_t{1} << 39;
-            if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
+            if (rounds_up(kept, rest, half)) ++kept;
             const std::uint32_t sign = negative_ ? 0x80000000u : 0;
             const auto biased = static_cast<std::uint32_t>(exponent_ + 127);
             return std::bit_cast<float>(sign | ((biased << 23) + static_cast<std::uint32_t>(kept - (1u << 23))));
@@ -144,8 +147,7 @@ public:
         // The common case inline: a normal result of this format.
         if (m != 0) {
             if (sticky) m |= 1;
-            const auto high = static_cast<std::uint64_t>(m >> 64);
-            const int length = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(m));
+            const int length = wide::bit_length(m);
             const std::int64_t top = scale + length - 1;
             if (top >= kExtended.min_exponent && top < kExtended.max_exponent) {
                 const unsigned __int128 aligned = m << (128 - length);
@@ -155,7 +157,7 @@ public:
                 Float80 result;
                 result.negative_ = negative;
                 result.exponent_ = static_cast<std::int32_t>(top);
-                if (rest > half || (rest == half && (kept & 1) != 0)) {
+                if (rounds_up(kept, rest, half)) {
                     if (++kept == 0) {  // carried into the next power of two, still below the largest exponent
                         kept = half;
                         ++result.exponent_;

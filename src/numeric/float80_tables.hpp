@@ -1,6 +1,7 @@
 #pragma once
-// The tables of the first pass of float80_math.cpp, made with MPFR (the test
-// float80_math_mpfr_test.cpp makes them again and compares). Each value is
+// The tables of the first passes of y_log2_x.cpp and two_to_the_minus_one.cpp,
+// made with MPFR (the test float80_math_mpfr_test.cpp makes them again and
+// compares). Each value is
 // (-1)^negative × (high × 2^64 + low) × 2^exponent, its 128 bits truncated.
 
 #include <array>

@@ -136,8 +136,8 @@ inline Approx<2> add_2(const Approx<2>& a, const Approx<2>& b) {
     if (zeros >= 128) {
         high = static_cast<u128>(guard) << (zeros - 64);
     } else if (zeros > 0) {
-        high = (high << zeros) | (zeros >= 64 ? static_cast<u128>(guard) << (zeros - 64)
-                                             : static_cast<u128>(guard >> (64 - zeros)));
+        high = (high << zeros) |
+               (zeros >= 64 ? static_cast<u128>(guard) << (zeros - 64) : static_cast<u128>(guard >> (64 - zeros)));
     }
     r.exponent -= zeros;
     r.m = {static_cast<u64>(high), static_cast<u64>(high >> 64)};

@@ -27,9 +27,9 @@ using namespace many_words;
 
 // ln 2, its first 9 words: the words (most significant first) read as a
 // fraction, times 2^0.
-constexpr std::array<u64, 9> kLn2Words = {
-    0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af, 0x40f343267298b62d, 0x8a0d175b8baafa2b, 0xe7b876206debac98,
-    0x559552fb4afa1b10, 0xed2eae35c1382144, 0x27573b291169b825, 0x3e96ca16224ae8c5};
+constexpr std::array<u64, 9> kLn2Words = {0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af, 0x40f343267298b62d,
+                                          0x8a0d175b8baafa2b, 0xe7b876206debac98, 0x559552fb4afa1b10,
+                                          0xed2eae35c1382144, 0x27573b291169b825, 0x3e96ca16224ae8c5};
 constexpr int kLn2Exponent = 0;
 
 // 1 / n!, for the series of expm1(w) / w.

@@ -27,9 +27,9 @@ using namespace many_words;
 
 // 2/ln 2, its first 9 words: the words (most significant first) read as a
 // fraction, times 2^2.
-constexpr std::array<u64, 9> kTwoOverLn2Words = {
-    0xb8aa3b295c17f0bb, 0xbe87fed0691d3e88, 0xeb577aa8dd695a58, 0x8b25166cd1a13247, 0xde1c43f755176cd6,
-    0x24d92f75c16be0b3, 0xea90b9e60c4a909f, 0xc4bfaf0353df39b3, 0x2fe294932617d9d5};
+constexpr std::array<u64, 9> kTwoOverLn2Words = {0xb8aa3b295c17f0bb, 0xbe87fed0691d3e88, 0xeb577aa8dd695a58,
+                                                 0x8b25166cd1a13247, 0xde1c43f755176cd6, 0x24d92f75c16be0b3,
+                                                 0xea90b9e60c4a909f, 0xc4bfaf0353df39b3, 0x2fe294932617d9d5};
 constexpr int kTwoOverLn2Exponent = 2;
 
 // 1 / (2j + 1), the series of atanh(s) / s in s².

@@ -24,13 +24,13 @@ struct Line {
 
 char unescaped(char c) {
     switch (c) {
-    case 'r': return '\r';
-    case 'n': return '\n';
-    case 't': return '\t';
-    case 'e': return '\x1b';
-    case '\\':
-    case '"': return c;
-    default: return '\0';
+        case 'r': return '\r';
+        case 'n': return '\n';
+        case 't': return '\t';
+        case 'e': return '\x1b';
+        case '\\':
+        case '"': return c;
+        default: return '\0';
     }
 }
 
@@ -85,8 +85,8 @@ std::vector<Line> lines_of(const std::string& path) {
 // How many words each verb takes.
 const std::map<std::string, std::size_t>& step_arity() {
     static const std::map<std::string, std::size_t> arity = {
-        {"type", 1},   {"enter", 1}, {"press", 1}, {"wait", 1},  {"answer", 2},
-        {"expect", 2}, {"settle", 0}, {"bell", 1}, {"exit", 1}, {"report-file", 2},
+        {"type", 1},   {"enter", 1},  {"press", 1}, {"wait", 1}, {"answer", 2},
+        {"expect", 2}, {"settle", 0}, {"bell", 1},  {"exit", 1}, {"report-file", 2},
     };
     return arity;
 }

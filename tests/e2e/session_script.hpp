@@ -32,7 +32,7 @@
 namespace zelvaronic::e2e {
 
 struct SessionStep {
-    int line = 0;                    // in the session file, for messages
+    int line = 0;  // in the session file, for messages
     std::string verb;
     std::vector<std::string> words;  // after the verb, quotes and escapes undone
     std::string comment;             // the comment lines right above it

@@ -17,7 +17,9 @@ int steps_before(const RunTimeFault& fault, std::size_t last_step) {
     return std::clamp(static_cast<int>(fault.where.step) - 1, 0, static_cast<int>(last_step));
 }
 
-void work_out(DesignRow& row, const Selection& selection) {
+// What the student number and the flow arrangement settle alone: the same
+// for every tube and velocity.
+void work_out_case(DesignRow& row, const Selection& selection) {
     ProgramState& s = row.state;
     const DesignPoint& point = row.point;
 
@@ -34,6 +36,12 @@ void work_out(DesignRow& row, const Selection& selection) {
     row.done = {Stage::Lmtd, 0};
     s.flow.choice = point.flow;
     form_lmtd(s.design, s.flow);
+}
+
+// The exchanger for the tube and the velocity, on a worked-out case.
+void work_out_exchanger(DesignRow& row, const Selection& selection) {
+    ProgramState& s = row.state;
+    const DesignPoint& point = row.point;
 
     row.done = {Stage::Sizing, 0};
     s.tube.menu_number = static_cast<float>(point.tube.number);
@@ -72,19 +80,37 @@ Progress progress_at(Progress running, const RunTimeFault& fault) {
     return running;
 }
 
-}  // namespace
-
-DesignRow solve_design(const PropertyTable& table, const DesignPoint& point, const Selection& selection) {
-    DesignRow row{point, ProgramState{}};
-    row.state.table = table;
+// Runs one part of the work on the row; a fault stops it where the exercise
+// would stop.
+template <class Work>
+void run(DesignRow& row, const Selection& selection, Work&& work) {
     try {
-        work_out(row, selection);
+        work(row, selection);
     } catch (const RunTimeFault& fault) {
         row.done = progress_at(row.done, fault);
         row.outcome = Outcome::Fault;
         row.fault = fault;
     }
+}
+
+}  // namespace
+
+DesignRow solve_case(const PropertyTable& table, const DesignPoint& point, const Selection& selection) {
+    DesignRow row{point, ProgramState{}};
+    row.state.table = table;
+    run(row, selection, work_out_case);
     return row;
+}
+
+DesignRow solve_design(const DesignRow& worked_case, const DesignPoint& point, const Selection& selection) {
+    DesignRow row = worked_case;
+    row.point = point;
+    if (!row.fault) run(row, selection, work_out_exchanger);
+    return row;
+}
+
+DesignRow solve_design(const PropertyTable& table, const DesignPoint& point, const Selection& selection) {
+    return solve_design(solve_case(table, point, selection), point, selection);
 }
 
 }  // namespace zelvaronic::key

@@ -57,4 +57,11 @@ struct DesignRow {
 // design.
 DesignRow solve_design(const PropertyTable& table, const DesignPoint& point, const Selection& selection);
 
+// The same in two parts: the stages that the student number and the flow
+// arrangement settle alone (the design case, the properties, the LMTD), then
+// the exchanger of the point's tube and velocity on them. A case worked out
+// once serves every tube and velocity; one that faulted is their design.
+DesignRow solve_case(const PropertyTable& table, const DesignPoint& point, const Selection& selection);
+DesignRow solve_design(const DesignRow& worked_case, const DesignPoint& point, const Selection& selection);
+
 }  // namespace zelvaronic::key

@@ -114,8 +114,9 @@ private:
         put_field(out, local);
     }
     void put_field(std::string& out, std::string_view field) {
-        const char specials[] = {separator_, '"', '\r', '\n', '\0'};
-        if (field.find_first_of(specials) == std::string_view::npos) {
+        const bool plain =
+            std::ranges::none_of(field, [&](char c) { return c == separator_ || c == '"' || c == '\r' || c == '\n'; });
+        if (plain) {
             out += field;
             return;
         }

@@ -122,8 +122,13 @@ public:
                 "\" y2=\"" + coordinate(y2) + "\" " + std::string(style) + "/>\n";
     }
     void text(double x, double y, std::string_view anchor, std::string_view content, std::string_view extra = "") {
-        svg_ += "<text x=\"" + coordinate(x) + "\" y=\"" + coordinate(y) + "\" text-anchor=\"" + std::string(anchor) +
-                "\"" + (extra.empty() ? "" : " " + std::string(extra)) + ">" + std::string(content) + "</text>\n";
+        // Appended piece by piece: GCC 12 at -O3 takes a literal + a moved
+        // string here for an overlapping copy.
+        svg_ += "<text x=\"" + coordinate(x) + "\" y=\"" + coordinate(y) + "\" text-anchor=\"";
+        svg_ += anchor;
+        svg_ += '"';
+        if (!extra.empty()) (svg_ += ' ') += extra;
+        ((svg_ += '>') += content) += "</text>\n";
     }
     void polyline(const std::vector<Point>& points, std::string_view colour) {
         svg_ += "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2.5\" points=\"";

@@ -1,5 +1,8 @@
 #include "key/columns.hpp"
 
+#include "key/report_design.hpp"
+#include "report/notes.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -202,6 +205,7 @@ const std::array kColumns = std::to_array<Column>({
      },
      widest_of(kCauseNames), false},
     {"fault_quantity", [](Row r) { return fault_text(r, fault_quantity); }, widest_quantity(), false},
+    {"warnings", warnings_text, report::widest_notes(Language::en), false},
 });
 
 }  // namespace

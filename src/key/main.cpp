@@ -8,12 +8,16 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "key/answer_key.hpp"
 #include "key/columns.hpp"
 #include "key/output.hpp"
+#include "key/report_design.hpp"
+#include "key/verify.hpp"
+#include "language/language.hpp"
 #include "key/roster.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/extended.hpp"
@@ -39,7 +43,12 @@ struct Request {
     std::string plot_file;
     std::optional<Roster> roster;
     bool shared = false;
+    bool report = false;  // --format report: the solution sheet
+    Language language = Language::tr;
+    std::string verify_file;
 };
+
+constexpr std::string_view kReportFormat = "report";
 
 // The options as typed; each is read by the selection's own rules.
 struct Typed {
@@ -56,6 +65,8 @@ struct Typed {
     std::string plot_file;
     std::string roster_file;
     bool shared = false;
+    std::string lang = "tr";
+    std::string verify_file;
     bool version = false;
 };
 
@@ -141,16 +152,16 @@ private:
     bool failed_ = false;
 };
 
-std::string read_file(const std::string& path) {
+std::string read_file(const std::string& path, std::string_view option) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw BadInput("--roster: cannot open " + path + ": " + std::strerror(errno));
+    if (!file) throw BadInput(std::string(option) + ": cannot open " + path + ": " + std::strerror(errno));
     std::string text;
     char block[65536];
     std::size_t got;
     while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) throw BadInput("--roster: cannot read " + path);
+    if (failed) throw BadInput(std::string(option) + ": cannot read " + path);
     return text;
 }
 
@@ -194,7 +205,7 @@ Request read_request(const CLI::App& app, const Typed& typed) {
     Request request;
     Selection& s = request.selection;
     if (!typed.roster_file.empty()) {
-        request.roster = read_roster(read_file(typed.roster_file));
+        request.roster = read_roster(read_file(typed.roster_file, "--roster"));
         for (const std::string& name : request.roster->columns)
             for (const Column& column : key_columns())
                 if (name == column.name)
@@ -211,6 +222,9 @@ Request read_request(const CLI::App& app, const Typed& typed) {
     s.velocities = parse_velocities(typed.velocity);
     for (const std::string& text : typed.corrections) s.corrections.push_back(parse_correction(text));
     if (app.count("--passes") > 0) s.passes = parse_passes(typed.passes);
+    request.report = typed.format == kReportFormat;
+    if (request.report && request.roster) throw BadInput("--format report is for a selection, not a --roster");
+    request.language = language_named(typed.lang).value_or(Language::tr);
     request.format = format_named(typed.format);
     request.csv_locale = typed.csv_locale == "tr" ? CsvLocale::Turkish : CsvLocale::Plain;
     if (app.count("--csv-locale") > 0 && request.format != Format::Csv)
@@ -261,14 +275,20 @@ void add_options(CLI::App& app, Typed& typed) {
             ->check(not_empty)
             ->excludes(students);
     app.add_flag("--shared", typed.shared, "With --roster: only the students who share a design case")->needs(roster);
-    app.add_option("--format", typed.format, format_list())
+    app.add_option("--format", typed.format,
+                   format_list() + "; or report: a report of each design as a student's run gives it (HTML)")
         ->type_name("FORMAT")
         ->capture_default_str()
         ->check([](const std::string& name) {
+            if (name == kReportFormat) return std::string();
             for (const FormatName& known : format_names())
                 if (known.name == name) return std::string();
-            return "'" + name + "' is not " + format_list();
+            return "'" + name + "' is not " + format_list() + " or " + std::string(kReportFormat);
         });
+    app.add_option("--lang", typed.lang, "The language of the report and the picture: tr or en")
+        ->type_name("LANG")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"tr", "en"}));
     app.add_option("--csv-locale", typed.csv_locale,
                    "en: \",\" between fields and a decimal point; tr: \";\" and a decimal comma")
         ->type_name("LOCALE")
@@ -277,9 +297,52 @@ void add_options(CLI::App& app, Typed& typed) {
     app.add_option("--plot", typed.plot_file, "Write an SVG picture of the one design selected to this file")
         ->type_name("FILE.svg")
         ->check(not_empty);
+    CLI::Option* verify =
+        app.add_option("--verify", typed.verify_file,
+                       "Check a report (its HTML, or pdftotext's text of its PDF): 0 genuine, 1 changed, 2 not a report")
+            ->type_name("FILE")
+            ->check(not_empty);
     CLI::Option* version = app.add_flag("--version", typed.version, "The program's version");
-    for (CLI::Option* option : app.get_options())
+    for (CLI::Option* option : app.get_options()) {
+        const bool own = option == version || option == verify || option->get_name() == "--help";
         if (option != version && option->get_name() != "--help") version->excludes(option);
+        if (!own) verify->excludes(option);
+    }
+}
+
+// A reproduce line of a report read as this program reads its own options.
+Selection selection_of_line(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    if (words.empty() || words.front() != "zelvaronic-key") throw BadInput("it is not a zelvaronic-key command");
+    CLI::App app;
+    Typed typed;
+    add_options(app, typed);
+    std::vector<std::string> reversed(words.rbegin(), words.rend() - 1);  // CLI11 takes the last first
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        throw BadInput(error.what());
+    }
+    return read_request(app, typed).selection;
+}
+
+int verify(const std::string& path) {
+    std::string content;
+    try {
+        content = read_file(path, "--verify");
+    } catch (const BadInput& error) {
+        say(error.what());
+        return kBadInput;
+    }
+    const Verdict verdict = verify_report(content, selection_of_line);
+    if (verdict.status == kNotAReport) {
+        say(path + ": " + verdict.line);
+        return verdict.status;
+    }
+    const int written = write_stdout(path + ": " + verdict.line + "\n");
+    return written != 0 ? written : verdict.status;
 }
 
 // What a design leaves for --plot: its picture, or why there is none.
@@ -288,9 +351,9 @@ struct Picture {
     std::string refusal;
 };
 
-Picture picture_of(const DesignRow& row) {
+Picture picture_of(const DesignRow& row, Language language) {
     if (row.has({Stage::Sizing, step_of(&SizingResult::L_single)}))
-        return {temperature_plot_svg(row.state.design, row.state.flow, row.state.sizing), {}};
+        return {temperature_plot_svg(row.state.design, row.state.flow, row.state.sizing, language), {}};
     return {{},
             "no picture: the design ends in the fault " + std::string(fault_message(row.fault->kind)) +
                 " before its length is known"};
@@ -318,7 +381,7 @@ int write_key(const Request& request, Output& out, std::optional<Picture>& pictu
     std::vector<std::string> texts;
     writer->begin(out.text);
     auto take = [&](const DesignRow& row) {
-        if (!request.plot_file.empty()) picture = picture_of(row);
+        if (!request.plot_file.empty()) picture = picture_of(row, request.language);
         add_row_texts(row, texts);
         writer->row(out.text, texts);
         return out.flush_when_full();
@@ -372,9 +435,21 @@ int run_key(const Request& request) {
             status = kLeftOut;
         }
     }
+    if (!request.verify_file.empty()) return verify(request.verify_file);
     Output out;
     std::optional<Picture> picture;
-    const int written = request.shared ? write_shared(request, out) : write_key(request, out, picture);
+    int written = 0;
+    if (request.report) {
+        out.text = solution_sheet(request.selection, request.language);
+        written = out.status();
+        if (!request.plot_file.empty())
+            for_each_design(loaded_property_table(), request.selection, [&](const DesignRow& row) {
+                picture = picture_of(row, request.language);
+                return false;
+            });
+    } else {
+        written = request.shared ? write_shared(request, out) : write_key(request, out, picture);
+    }
     if (written == 0 && picture) {
         if (!picture->refusal.empty()) {
             say(picture->refusal);
@@ -400,7 +475,11 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (typed.version) return write_stdout("zelvaronic-key " ZELVARONIC_VERSION "\n");
-        request = read_request(app, typed);
+        if (!typed.verify_file.empty()) {
+            request.verify_file = typed.verify_file;
+        } else {
+            request = read_request(app, typed);
+        }
     } catch (const CLI::CallForHelp&) {
         return write_stdout(app.help());
     } catch (const CLI::ParseError& error) {

@@ -8,6 +8,7 @@
 #include "model/tube_catalogue.hpp"
 #include "numeric/fault.hpp"
 #include "numeric/number_syntax.hpp"
+#include "report/design_tried.hpp"
 
 namespace zelvaronic::key {
 
@@ -80,14 +81,6 @@ std::vector<float> read_list(std::string_view text, std::string_view what) {
     return values;
 }
 
-constexpr std::array<std::pair<std::string_view, float DesignCase::*>, 5> kDataValues = {{
-    {"Tc_in", &DesignCase::Tc_in},
-    {"Tc_out", &DesignCase::Tc_out},
-    {"Th_in", &DesignCase::Th_in},
-    {"Th_out", &DesignCase::Th_out},
-    {"Mc", &DesignCase::Mc},
-}};
-
 }  // namespace
 
 std::vector<float> parse_students(std::string_view text) {
@@ -139,7 +132,7 @@ std::vector<float> parse_velocities(std::string_view text) {
 Correction parse_correction(std::string_view text) {
     const std::size_t equals = text.find('=');
     const std::string_view name = text.substr(0, equals);
-    for (const auto& [known, member] : kDataValues) {
+    for (const auto& [known, member] : report::kDataValues) {
         if (name != known) continue;
         if (equals == std::string_view::npos) throw BadInput("--set: " + quoted(text) + " has no value (NAME=VALUE)");
         const float value = read_value(text.substr(equals + 1), "--set " + std::string(name));

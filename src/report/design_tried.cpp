@@ -5,6 +5,7 @@
 
 #include "model/design_case.hpp"
 #include "model/lmtd.hpp"
+#include "model/passes.hpp"
 #include "numeric/number_syntax.hpp"
 #include "numeric/number_text.hpp"
 
@@ -13,19 +14,6 @@ namespace zelvaronic::report {
 namespace {
 
 constexpr std::string_view kNotReached = "-";
-
-// The values of the data screen a student may retype, by the key's names.
-struct Corrected {
-    std::string_view name;
-    float DesignCase::*value;
-};
-constexpr std::array<Corrected, 5> kCorrected = {{
-    {"Tc_in", &DesignCase::Tc_in},
-    {"Tc_out", &DesignCase::Tc_out},
-    {"Th_in", &DesignCase::Th_in},
-    {"Th_out", &DesignCase::Th_out},
-    {"Mc", &DesignCase::Mc},
-}};
 
 std::string shown(float value) {
     std::string text = number_text(value);
@@ -61,6 +49,18 @@ std::string choice_text(float value) {
     return digits;
 }
 
+bool take_passes(DesignTried& design, const PassChoice& shown) {
+    PassChoice searched;
+    try {
+        if (!design.sizing || !search_passes(*design.sizing, design.d_out, searched)) return false;
+    } catch (const RunTimeFault&) {
+        return false;
+    }
+    design.passes = shown;
+    design.passes_typed = shown.n_pass != searched.n_pass;
+    return true;
+}
+
 std::array<std::string, kTableColumns.size()> table_cells(const DesignTried& d) {
     const auto value = [](const auto& part, float member) { return part ? shown(member) : std::string(kNotReached); };
     const SizingResult s = d.sizing.value_or(SizingResult{});
@@ -89,8 +89,12 @@ std::string reproduce_line(const DesignTried& d) {
         line += " --tube-outer " + choice_text(d.d_out) + " --tube-inner " + choice_text(d.d_in);
     line += " --velocity " + choice_text(d.velocity);
     DesignCase defaults;
-    set_defaults(defaults, d.student);
-    for (const Corrected& c : kCorrected)
+    try {
+        set_defaults(defaults, d.student);
+    } catch (const RunTimeFault&) {
+        // No design is tried with a case that cannot be formed.
+    }
+    for (const DataValue& c : kDataValues)
         if (std::bit_cast<std::uint32_t>(d.design.*c.value) != std::bit_cast<std::uint32_t>(defaults.*c.value))
             line += " --set " + std::string(c.name) + "=" + choice_text(d.design.*c.value);
     if (d.passes && d.passes_typed) line += " --passes " + choice_text(d.passes->n_pass);

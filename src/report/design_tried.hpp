@@ -28,6 +28,25 @@ struct DesignTried {
     std::optional<RunTimeFault> fault;    // the fault that ended it
 };
 
+// The values of the data screen a student may retype, in its order, by the
+// answer key's names.
+struct DataValue {
+    std::string_view name;
+    float DesignCase::*value;
+};
+inline constexpr std::array<DataValue, 5> kDataValues = {{
+    {"Tc_in", &DesignCase::Tc_in},
+    {"Tc_out", &DesignCase::Tc_out},
+    {"Th_in", &DesignCase::Th_in},
+    {"Th_out", &DesignCase::Th_out},
+    {"Mc", &DesignCase::Mc},
+}};
+
+// Takes the pass layout the pass screen showed for the sized design, and
+// whether its count is the student's own rather than the search's. False,
+// taking nothing, when the search finds no count (no pass screen then).
+bool take_passes(DesignTried& design, const PassChoice& shown);
+
 // The table of designs: its column names (the answer key's names) and the
 // cells of one design, each one word: a number as the screens show it
 // without the sign blank, "-" for a value not reached.

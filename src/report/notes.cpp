@@ -1,5 +1,7 @@
 #include "report/notes.hpp"
 
+#include <algorithm>
+
 #include "model/passes.hpp"
 
 namespace zelvaronic::report {
@@ -35,6 +37,20 @@ std::vector<std::string> design_notes(const DesignTried& design, Language langua
     if (design.passes && design.passes_typed && !ratio_fits(*design.passes)) notes.emplace_back(say.ratio_outside);
     if (!design.passes) notes.emplace_back(pass_search_fails(design) ? say.no_pass_fits : say.pass_screen_not_reached);
     return notes;
+}
+
+}  // namespace zelvaronic::report
+
+namespace zelvaronic::report {
+
+std::size_t widest_notes(Language language) {
+    const ReportTexts& say = report_texts(language);
+    constexpr std::size_t kSeparator = 2;
+    constexpr std::size_t kLongestFaultMessage = 40;
+    const std::size_t sized = say.cold_reynolds_low.size() + say.hot_reynolds_low.size() + say.one_tube.size() +
+                              say.ratio_outside.size() +
+                              std::max(say.no_pass_fits.size(), say.pass_screen_not_reached.size()) + 4 * kSeparator;
+    return std::max(sized, say.ended_in_fault.size() + 1 + kLongestFaultMessage);
 }
 
 }  // namespace zelvaronic::report

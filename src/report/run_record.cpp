@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "model/passes.hpp"
 #include "model/single_pass.hpp"
 #include "model/tube_catalogue.hpp"
 
@@ -48,15 +47,7 @@ void RunRecord::screen_waited(const Screen& screen, const ProgramState& state) {
     // The pass screen of the last design sized: the layout shown is the
     // state's, whether the search's or a count typed since.
     if (designs_.empty() || !designs_.back().sizing || same_layout(state.passes, passes_before_)) return;
-    DesignTried& last = designs_.back();
-    PassChoice searched;
-    try {
-        if (!search_passes(*last.sizing, last.d_out, searched)) return;
-    } catch (const RunTimeFault&) {
-        return;
-    }
-    last.passes = state.passes;
-    last.passes_typed = state.passes.n_pass != searched.n_pass;
+    take_passes(designs_.back(), state.passes);
 }
 
 void RunRecord::design_sized(const ProgramState& state) {

@@ -19,7 +19,7 @@ COLUMNS = (
     "student flow tube tube_name d_out d_in v_c Tc_in Tc_out Th_in Th_out Mc Tc_avg Th_avg T_film "
     "rho_c cp_c k_c mu_c Pr_c rho_h cp_h k_h mu_h Pr_h dT1 dT2 LMTD Q Mh N_tubes Re_c Nu_c alpha_in "
     "D_shell A_flow P_wet D_h v_h Re_h Nu_h alpha_out K A L_single n_pass LD L_n D_n "
-    "outcome fault fault_at fault_cause fault_quantity"
+    "outcome fault fault_at fault_cause fault_quantity warnings"
 ).split()
 
 STUDENT_45 = ["--students", "45", "--flow", "counter", "--tube", "5"]
@@ -225,6 +225,77 @@ class Picture(unittest.TestCase):
             self.assertFalse(os.path.exists(path))
         self.assertIn(b"fault", run.stdout)  # the key's row is written all the same
         self.assertRegex(run.stderr.decode(), r"^zelvaronic-key: no picture: .*Illegal function call.*\n$")
+
+
+class Reports(unittest.TestCase):
+    """The solution sheet, and --verify on it as written and as edited."""
+
+    def sheet(self, *args):
+        run = key(*args, "--format", "report")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return run.stdout.decode()
+
+    def verify(self, text):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "report.html")
+            with open(path, "w", encoding="utf-8") as out:
+                out.write(text)
+            return key("--verify", path)
+
+    def test_a_sheet_verifies_and_reproduces_its_values(self):
+        for choices in (
+            [*STUDENT_45, "--passes", "4"],
+            ["--students", "30", "--flow", "parallel", "--tube-outer", "0.05", "--tube-inner", "0.04",
+             "--velocity", "1.2", "--set", "Th_in=80", "--set", "Mc=15000"],
+            ["--students", "45", "--flow", "counter", "--tube", "5", "--set", "Th_out=42.5"],  # equal end differences: a fault
+        ):
+            with self.subTest(choices=choices):
+                html = self.sheet(*choices)
+                run = self.verify(html)
+                self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+                self.assertEqual(len(run.stdout.decode().splitlines()), 1)
+                line = re.search(r"zelvaronic-key --students [^\n<]*", html).group(0)
+                header, values = csv_rows(*line.split()[1:])
+                reproduced = dict(zip(header, values))
+                names = re.search(r"# student [^\n]*", html).group(0).split()[1:]
+                cells = re.search(r"^#1 .*$", html, re.M).group(0).split()[1:]
+                for name, cell in zip(names, cells):
+                    if name in ("flow", "tube"):
+                        continue
+                    self.assertEqual(reproduced[name] or "-", cell, name)
+
+    def test_the_sheet_shows_the_exercises_own_screens(self):
+        html = self.sheet(*STUDENT_45)
+        for text in ("Okul numaranız", "Eşanjör boyu (tek geçiş)....:", "Minimum geçiş sayısı......: 6"):
+            self.assertIn(text, html)
+        english = self.sheet(*STUDENT_45, "--lang", "en")
+        self.assertIn('lang="en"', english)
+        self.assertIn("(one pass)", english)
+
+    def test_one_changed_digit_is_named(self):
+        html = self.sheet(*STUDENT_45, "--passes", "4")
+        check = re.search(r"^#1 .*$", html, re.M).group(0)
+        for old, name in (("1069.86", "K"), ("9.797669", "LD"), (" 9 ", "N_tubes")):
+            with self.subTest(name=name):
+                edited = html.replace(check, check.replace(old, old.replace("9", "8", 1)))
+                run = self.verify(edited)
+                self.assertEqual(run.returncode, 1, run.stdout)
+                self.assertIn(f"design #1 {name}: the report has", run.stdout.decode())
+        run = self.verify(html.replace("--passes 4", "--passes 5"))
+        self.assertEqual(run.returncode, 1)
+        code = re.search(r"ZV-[0-9A-Z-]{14}", html).group(0)
+        run = self.verify(html.replace(code, code[:-1] + ("0" if code[-1] != "0" else "1")))
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("verification code", run.stdout.decode())
+
+    def test_what_is_not_a_report(self):
+        for text in ("", "<!DOCTYPE html><html><body><p>my homework</p></body></html>",
+                     "student flow tube\n45 counter 5\n"):
+            with self.subTest(text=text):
+                run = self.verify(text)
+                self.assertEqual(run.returncode, 2)
+                self.assertEqual(run.stdout, b"")
+                self.assertIn(b"not a report", run.stderr)
 
 
 class Refusals(unittest.TestCase):

@@ -50,6 +50,8 @@ void raise_with_default_action(int signal_number) {
     ::syscall(SYS_tgkill, ::getpid(), ::syscall(SYS_gettid), signal_number);
 }
 
+void exit_at_once(int status) { ::syscall(SYS_exit_group, status); }
+
 // The kernel's mask is the first 64 bits of a sigset_t.
 void block_every_signal(sigset_t& saved) {
     const std::uint64_t all = ~std::uint64_t{0};
@@ -85,6 +87,8 @@ void raise_with_default_action(int signal_number) {
     ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
     ::raise(signal_number);
 }
+
+void exit_at_once(int status) { ::_exit(status); }
 
 void block_every_signal(sigset_t& saved) {
     sigset_t all;

@@ -23,6 +23,10 @@ bool copy_kernel_action(int from, int to);
 // thread: the process ends by it if that is its default.
 void raise_with_default_action(int signal_number);
 
+// Ends the process with `status`, as _exit() does, but not marked as never
+// returning (see signals.cpp).
+void exit_at_once(int status);
+
 // Every signal held off, the kernel's own two included; `saved` takes the
 // mask before.
 void block_every_signal(sigset_t& saved);

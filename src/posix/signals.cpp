@@ -70,7 +70,17 @@ bool install(int signal_number, void (*handler)(int), int flags) {
 
 bool ignored_at_start(int signal_number) { return kernel_handler(signal_number) == SIG_IGN; }
 
-void on_ending_signal(int signal_number) { end_by_signal(signal_number); }
+// The way out of an ending handler. Nothing on it is a call that does not
+// return, as far as the compiler knows: a sanitized build calls into its
+// runtime before each such call, and the runtime may wait there for a lock
+// that the interrupted code holds (its exit-time leak check does).
+void restore_then_end(int signal_number) {
+    undo_all();
+    raise_with_default_action(signal_number);
+    exit_at_once(128 + signal_number);  // only if the signal could not end it
+}
+
+void on_ending_signal(int signal_number) { restore_then_end(signal_number); }
 
 void install_alternate_stack() {
     stack_t stack{};
@@ -133,9 +143,8 @@ SignalEvents take_signal_events() {
 // Only the kernel is called on the way: not the C library's signal calls,
 // which refuse two of the signals, nor a sanitizer's wrappers of them.
 void end_by_signal(int signal_number) {
-    undo_all();
-    raise_with_default_action(signal_number);
-    ::_exit(128 + signal_number);  // only if the signal could not end it
+    restore_then_end(signal_number);
+    ::_exit(128 + signal_number);  // never reached
 }
 
 void stop_process() {

@@ -23,16 +23,21 @@ RenderOptions page_render_options() {
 BrowserTerminal::BrowserTerminal() : decoder_(0x7F), renderer_(page_render_options()) {}
 
 BrowserTerminal::~BrowserTerminal() {
+    draw();
     pending_ += renderer_.restore_sequence();
-    flush();
+    page::write(pending_);
 }
 
-// Frames wait until the program waits for a key, pauses or ends, so that the
-// page's terminal parses each screen in one piece.
-void BrowserTerminal::show(const Screen& screen) { pending_ += renderer_.frame(screen); }
+// Drawn when the program waits for a key, pauses or ends, so that the page's
+// terminal parses each screen in one piece, and only the net change: a paste
+// of keys costs what it changes on the screen.
+void BrowserTerminal::show(const Screen& screen) { renderer_.want(screen); }
 
-// The page's terminal rings the bell when this byte reaches it.
-void BrowserTerminal::bell() { pending_ += '\a'; }
+// The page's terminal rings the bell (a tone and a flash) when the byte
+// reaches it: once a burst, as on a real terminal.
+void BrowserTerminal::bell() {
+    if (bells_.rings(BellBurst::Clock::now())) bell_due_ = true;
+}
 
 // Standard output is the page's terminal, and the text is in the screen the
 // console hands to show() with it.
@@ -43,7 +48,16 @@ void BrowserTerminal::pause_briefly() {
     page::sleep_milliseconds(kBriefPauseMilliseconds);
 }
 
+// The frame, then the bell rung since the last one.
+void BrowserTerminal::draw() {
+    renderer_.frame(pending_);
+    if (bell_due_) pending_ += '\a';
+    bell_due_ = false;
+}
+
 void BrowserTerminal::flush() {
+    draw();
+    if (pending_.empty()) return;
     page::write(pending_);
     pending_.clear();
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/terminal_port.hpp"
+#include "vt/bell_burst.hpp"
 #include "vt/key_decoder.hpp"
 #include "vt/renderer.hpp"
 
@@ -32,9 +33,12 @@ public:
     void pause_briefly() override;
 
 private:
+    void draw();
     void flush();
     void take_typed_keys();
 
+    BellBurst bells_;
+    bool bell_due_ = false;  // rung since the last frame
     KeyDecoder decoder_;
     Renderer renderer_;
     std::deque<Key> keys_;

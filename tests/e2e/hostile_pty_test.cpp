@@ -149,7 +149,10 @@ TEST(HostilePty, AFloodWritesTheNetChangeOfTheScreen) {
 // wait, the rest are dropped with a bell; once the window grows, what is
 // drawn is the screen with those keys in it, once.
 TEST(HostilePty, KeysTypedAtTheNoticeAreBounded) {
-    PtySession run({.rows = 24, .columns = 80, .environment = {}, .controlling_terminal = true, .in_child = {}});
+    // A sanitized build keeps freed memory a while; here it must not, so that
+    // the peak is what the program holds.
+    PtySession run({.rows = 24, .columns = 80, .environment = {"ASAN_OPTIONS=quarantine_size_mb=0"},
+                    .controlling_terminal = true, .in_child = {}});
     ASSERT_TRUE(run.wait_for("Enlarge it by 1 row.")) << run.output();
     until_all_read(run);
     const long memory_before = peak_memory_kib(run.pid());

@@ -184,6 +184,25 @@ TEST(EverySignalThatEnds, RestoresTheTerminalThenEndsByIt) {
     }
 }
 
+// A signal just after the run's end, while the process exits (and a
+// sanitized build checks for leaks): the run still ends, by itself or by the
+// signal, and never hangs.
+TEST(SignalAtTheEnd, NeverHangsTheExit) {
+    for (int run_number = 0; run_number < 100; ++run_number) {
+        SCOPED_TRACE("run " + std::to_string(run_number));
+        PtySession run;
+        ASSERT_TRUE(run.wait_for(kStudentPrompt)) << run.output();
+        run.send("0\r");
+        ASSERT_TRUE(run.wait_for(kFarewell));
+        std::this_thread::sleep_for(std::chrono::microseconds(200 * (run_number % 50)));
+        ::kill(run.pid(), SIGTERM);
+        const std::optional<int> status = run.wait_end(10s);
+        ASSERT_TRUE(status.has_value()) << "hung";
+        EXPECT_TRUE(WIFEXITED(*status) ? WEXITSTATUS(*status) == 0 : WTERMSIG(*status) == SIGTERM);
+        expect_modes_as_before(run);
+    }
+}
+
 // A frozen session: the program blocked writing a frame. An ending signal
 // still ends it within a second, the modes put back though the restore's
 // bytes may never be read.

@@ -134,6 +134,33 @@ TEST(Renderer, NothingChangedSendsNothing) {
     EXPECT_EQ(drawn.show(screen), "");
 }
 
+// Screens wanted between two frames are never drawn: a frame is the net
+// change, so a cursor hidden and shown again, or a change undone, costs
+// nothing, and several changes cost what the last screen differs by.
+TEST(Renderer, AFrameIsTheNetChangeOfTheScreensWantedSinceTheLast) {
+    Drawn drawn;
+    Screen screen = title_screen();
+    screen.set_cursor_style(CursorStyle::Overwrite);
+    drawn.show(screen);
+
+    screen.set_cursor_style(CursorStyle::Hidden);
+    drawn.renderer.want(screen);
+    screen.put_text("4"_cp);
+    drawn.renderer.want(screen);
+    screen.move_cursor(2, 17);
+    screen.put_text(" "_cp);
+    screen.move_cursor(2, 17);
+    screen.set_cursor_style(CursorStyle::Overwrite);
+    EXPECT_EQ(drawn.show(screen), "") << "changes undone before the frame";
+
+    screen.set_cursor_style(CursorStyle::Hidden);
+    drawn.renderer.want(screen);
+    screen.put_text("45"_cp);
+    screen.set_cursor_style(CursorStyle::Overwrite);
+    EXPECT_EQ(drawn.show(screen), "45");
+    drawn.expect_matches(screen);
+}
+
 TEST(Renderer, OnlyChangedCellsAreSentAndAdjacentOnesNeedNoCursorMove) {
     Drawn drawn;
     Screen screen = title_screen();

@@ -167,7 +167,9 @@ int main(int argc, char** argv) {
     if (options.peak_memory) {
         int status = 0;
         if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) fail("the traced command did not start");
-        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+        // A command may be a wrapper (env) that executes the program in its
+        // place: its executions stop as events, not as a signal to pass on.
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
         ::ptrace(PTRACE_CONT, child, nullptr, nullptr);
     }
 
@@ -205,6 +207,8 @@ int main(int argc, char** argv) {
                 int deliver = WSTOPSIG(status);
                 if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
                     peak_kib = peak_kib_of(child);
+                    deliver = 0;
+                } else if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXEC << 8))) {
                     deliver = 0;
                 }
                 ::ptrace(PTRACE_CONT, child, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));

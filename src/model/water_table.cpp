@@ -1,31 +1,32 @@
 #include "model/water_table.hpp"
 
-#include "model/fault_sites.hpp"
-#include "numeric/extended.hpp"
-#include "numeric/number_syntax.hpp"
+#include <bit>
+#include <cstdint>
 
 namespace zelvaronic {
+namespace {
+
+// One filled grid point of the table as the build read it from the rows.
+struct GridPoint {
+    int T;
+    std::uint32_t rho, cp, k, mu, Pr;
+};
+
+constexpr GridPoint kGridPoints[] = {
+#include "water_table_grid.inc"
+};
+
+}  // namespace
 
 void load_property_table(ProgramState& state) {
     PropertyTable& table = state.table;
-    RowReader reader{kPropertyRows};
-    for (int row = 1; row <= static_cast<int>(kPropertyRows.size()); ++row) {
-        const float rho = read_row_number(reader);
-        const float cp = read_row_number(reader);
-        const float k = read_row_number(reader);
-        const float mu = read_row_number(reader);
-        const float Pr = read_row_number(reader);
-
-        // Rows 1 to 10 are 10 degrees apart, the last five 20 degrees.
-        const float r = static_cast<float>(row);
-        const float T = row <= 10 ? evaluate({fault_site::kWaterTable, 1}, [&] { return extended(10.0f) * r; })
-                                  : evaluate({fault_site::kWaterTable, 2}, [&] { return extended(20.0f) * r - 100.0f; });
-        const auto at = static_cast<std::size_t>(to_index(T));
-        table.rho[at] = rho;
-        table.cp[at] = cp;
-        table.k[at] = k;
-        table.mu[at] = mu;
-        table.Pr[at] = Pr;
+    for (const GridPoint& point : kGridPoints) {
+        const auto at = static_cast<std::size_t>(point.T);
+        table.rho[at] = std::bit_cast<float>(point.rho);
+        table.cp[at] = std::bit_cast<float>(point.cp);
+        table.k[at] = std::bit_cast<float>(point.k);
+        table.mu[at] = std::bit_cast<float>(point.mu);
+        table.Pr[at] = std::bit_cast<float>(point.Pr);
     }
 }
 

@@ -29,7 +29,11 @@ inline constexpr std::array<std::string_view, 15> kPropertyRows = {
 };
 
 // Reads the rows with the number entry syntax into the arrays, each at its
-// temperature index; every other index stays 0.
+// temperature index; every other index stays 0. The build runs this once
+// (make_water_table.cpp) and compiles its result into the program.
+PropertyTable read_property_table();
+
+// Fills the state's table with what read_property_table gave at build time.
 void load_property_table(ProgramState& state);
 
 }  // namespace zelvaronic

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "numeric/number_syntax.hpp"
@@ -30,6 +32,23 @@ TEST(PropertyTable, EachRowLandsAtItsTemperature) {
         EXPECT_EQ(table.k[T], read_row_number(reader)) << "row " << row;
         EXPECT_EQ(table.mu[T], read_row_number(reader)) << "row " << row;
         EXPECT_EQ(table.Pr[T], read_row_number(reader)) << "row " << row;
+    }
+}
+
+// The program starts with the values the build read from the rows; they must
+// be, bit for bit, what reading the rows now gives.
+TEST(PropertyTable, StartsWithTheRowsAsTheyReadNow) {
+    const PropertyTable& built = loaded_table();
+    const PropertyTable read = read_property_table();
+    const std::array columns = {std::pair{&built.rho, &read.rho}, std::pair{&built.cp, &read.cp},
+                                std::pair{&built.k, &read.k}, std::pair{&built.mu, &read.mu},
+                                std::pair{&built.Pr, &read.Pr}};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t T = 0; T < kTableSize; ++T) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>((*columns[c].first)[T]),
+                      std::bit_cast<std::uint32_t>((*columns[c].second)[T]))
+                << "column " << c << ", index " << T;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 # `cpack -G DEB` in the build directory makes the Debian package, to the
-# standard lintian checks (tests/package). The programs are static
-# position-independent executables, so the package depends on no other
+# standard lintian checks (tests/package). The programs are linked
+# statically, so the package depends on no other
 # package at all; only a build that links them dynamically (the sanitizers',
 # say) lets dpkg-shlibdeps read the shared libraries off the binaries.
 set(CPACK_PACKAGE_CONTACT "Zelvaronic maintainers <maintainers@zelvaronic.example>")
@@ -33,7 +33,7 @@ add_custom_command(OUTPUT ${changelog}
 add_custom_target(zelvaronic_changelog ALL DEPENDS ${changelog})
 install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # What lintian must not take for a fault, each with its reason.
-if(ZELVARONIC_STATIC_PIE)
+if(ZELVARONIC_STATIC_LINK)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zelvaronic)
 endif()

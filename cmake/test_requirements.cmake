@@ -24,7 +24,7 @@ foreach(need TMUX_EXECUTABLE:tmux GROFF_EXECUTABLE:groff-base Python3_EXECUTABLE
 endforeach()
 
 # lintian checks the package of the static programs for this machine.
-if(ZELVARONIC_STATIC_PIE AND NOT CMAKE_CROSSCOMPILING)
+if(ZELVARONIC_STATIC_LINK AND NOT CMAKE_CROSSCOMPILING)
   find_program(LINTIAN_EXECUTABLE lintian)
   if(NOT LINTIAN_EXECUTABLE)
     list(APPEND ZELVARONIC_TESTS_MISSING lintian)

@@ -11,6 +11,16 @@ namespace zelvaronic::key {
 
 namespace {
 
+constexpr std::string_view kNotReached = "-";
+
+constexpr std::size_t column(std::string_view name) {
+    for (std::size_t c = 0; c < report::kTableColumns.size(); ++c)
+        if (report::kTableColumns[c] == name) return c;
+    throw "no such column";
+}
+constexpr std::size_t kPassCount = column("n_pass");
+constexpr std::size_t kRatio = column("LD");
+
 std::string changed(std::string what, const std::string& in_report, const std::string& by_key) {
     return what + ": the report has '" + in_report + "', the key '" + by_key + "'";
 }
@@ -42,6 +52,13 @@ Verdict verify_report(std::string_view content, const LineReader& read_line) {
                 tried = design_tried(solve_design(table, point, selection));
                 return false;
             });
+            // A run may leave a design before its pass screen (to design
+            // again, for a new student, or by its end): the report then has
+            // no pass count for it, though the key would find one.
+            if (read.rows[i][kPassCount] == kNotReached && read.rows[i][kRatio] == kNotReached) {
+                tried.passes.reset();
+                tried.passes_typed = false;
+            }
             const auto cells = report::table_cells(tried);
             for (std::size_t c = 0; c < cells.size(); ++c)
                 if (read.rows[i][c] != cells[c])

@@ -34,6 +34,7 @@ public:
         start_up();
         for (;;) {
             screen_.move_cursor(2, 1);
+            if (watch_.student_asked) watch_.student_asked();
             const std::optional<float> number = console_.read_number(texts_.start.student_prompt);
             if (!number) return console_.ending();
             s_.student_number = *number;
@@ -156,7 +157,7 @@ private:
 }  // namespace
 
 Ending drive(Console& console, ProgramState& state, Language language, const DesignSized& design_sized) {
-    return drive(console, state, language, RunWatch{design_sized, {}, {}});
+    return drive(console, state, language, RunWatch{design_sized, {}, {}, {}});
 }
 
 Ending drive(Console& console, ProgramState& state, Language language, const RunWatch& watch) {
@@ -164,7 +165,7 @@ Ending drive(Console& console, ProgramState& state, Language language, const Run
 }
 
 int run(TerminalPort& port, Language language, const DesignSized& design_sized) {
-    return run(port, language, RunWatch{design_sized, {}, {}});
+    return run(port, language, RunWatch{design_sized, {}, {}, {}});
 }
 
 int run(TerminalPort& port, Language language, const RunWatch& watch) {

@@ -13,11 +13,14 @@ namespace zelvaronic {
 using DesignSized = std::function<void(const ProgramState&)>;
 
 // What a run tells as it goes, beside its screens: the report keeps every
-// screen the run waited at and every design tried, each with the state then.
+// screen the run waited at and every design tried, each with the state then;
+// the web page shows a sized design's picture until the design fails or the
+// next student number is asked for.
 struct RunWatch {
     DesignSized design_sized;
     std::function<void(const ProgramState&, const RunTimeFault&)> design_failed;
     std::function<void(const Screen&, const ProgramState&)> waited;
+    std::function<void()> student_asked;
 };
 
 // The whole run, from the title bar to one of the three endings, with the

@@ -28,6 +28,14 @@ EM_JS(void, js_show_picture, (const char* svg, int size), {
     Module.zelvaronicPage.showPicture(UTF8ToString(svg, size));
 });
 
+EM_JS(void, js_clear_picture, (), {
+    Module.zelvaronicPage.clearPicture();
+});
+
+EM_JS(int, js_page_is_english, (), {
+    return Module.zelvaronicPage.language === 'en' ? 1 : 0;
+});
+
 EM_JS(void, js_run_ended, (int status), {
     Module.zelvaronicPage.runEnded(status);
 });
@@ -50,6 +58,10 @@ void wait_for_input() { js_wait_for_input(); }
 void sleep_milliseconds(unsigned milliseconds) { emscripten_sleep(milliseconds); }
 
 void show_picture(std::string_view svg) { js_show_picture(svg.data(), static_cast<int>(svg.size())); }
+
+void clear_picture() { js_clear_picture(); }
+
+std::string language() { return js_page_is_english() ? "en" : "tr"; }
 
 void run_ended(int status) { js_run_ended(status); }
 

@@ -24,6 +24,12 @@ void sleep_milliseconds(unsigned milliseconds);
 // The picture of the design just sized, as SVG text.
 void show_picture(std::string_view svg);
 
+// No picture beside the screen any more.
+void clear_picture();
+
+// The language the page was opened in: "tr" or "en".
+std::string language();
+
 // The run is over with this exit status; the page offers to start again.
 void run_ended(int status);
 

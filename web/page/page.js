@@ -127,11 +127,14 @@
     }
   }
   terminal.onData(type);
-  // The page's own keys send their bytes without taking the focus, so that a
-  // phone's keyboard neither opens nor closes under them.
-  for (const button of document.querySelectorAll('button[data-key]')) {
+  // The page's own keys and switches do not take the focus from the
+  // terminal when pressed, so that typing goes on there and a phone's
+  // keyboard neither opens nor closes under them.
+  for (const button of document.querySelectorAll('#key-row button, #page-keys button')) {
     button.addEventListener('pointerdown', (event) => event.preventDefault());
     button.addEventListener('mousedown', (event) => event.preventDefault());
+  }
+  for (const button of document.querySelectorAll('button[data-key]')) {
     button.addEventListener('click', () => type(button.dataset.key));
   }
 
@@ -250,6 +253,7 @@
         }),
         showPicture,
         clearPicture,
+        language,
         runEnded(status) {
           zelvaronic.running = false;
           clearPicture();

@@ -1,7 +1,7 @@
 // The accessible view: the 25 rows of the grid as text, in reading order,
 // for a screen reader, and at every wait one polite announcement of the line
-// being asked (the cursor's row). Off until the student turns it on; the
-// grid itself stays hidden from assistive technology either way.
+// being asked. Off until the student turns it on; the grid itself stays
+// hidden from assistive technology either way.
 'use strict';
 
 function createReader(terminal) {
@@ -28,6 +28,18 @@ function createReader(terminal) {
     rows.replaceChildren(...items);
   }
 
+  // The cursor's row; where that is blank (a question answered by one key,
+  // the cursor hidden), the last row with text, which asks for that key.
+  function askedLine() {
+    const atCursor = rowText(terminal.buffer.active.cursorY).trim();
+    if (atCursor) return atCursor;
+    for (let y = terminal.rows - 1; y >= 0; y -= 1) {
+      const text = rowText(y).trim();
+      if (text) return text;
+    }
+    return '';
+  }
+
   function turn(wanted) {
     on = wanted;
     section.hidden = !on;
@@ -49,7 +61,7 @@ function createReader(terminal) {
     waiting() {
       if (!on) return;
       showRows();
-      asked.textContent = rowText(terminal.buffer.active.cursorY).trim();
+      asked.textContent = askedLine();
     },
   };
 }

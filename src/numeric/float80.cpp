@@ -41,7 +41,6 @@ Bits pack(const Float80& x, const Float80::Format& format, int significand_bits)
 
 }  // namespace
 
-
 Float80 Float80::round_to(const Format& format, bool negative, std::int64_t scale, u128 m, bool sticky) {
     Float80 result;
     result.negative_ = negative;
@@ -201,7 +200,8 @@ Float80 operator/(Float80 a, Float80 b) {
     if (a.is_zero()) return Float80::round(negative, 0, 0, false);
     // A power of two only moves the exponent (a subnormal result still rounds).
     if (b.significand_ == std::uint64_t{1} << 63)
-        return Float80::round(negative, static_cast<std::int64_t>(a.exponent_) - b.exponent_ - 63, a.significand_, false);
+        return Float80::round(negative, static_cast<std::int64_t>(a.exponent_) - b.exponent_ - 63, a.significand_,
+                              false);
     // 64 quotient bits from a 128-bit dividend (one bit less of it when the
     // dividend's significand is the larger), then two more by long division.
     const bool larger = a.significand_ >= b.significand_;
@@ -287,12 +287,11 @@ Float80 scale(Float80 x, std::int64_t n) {
 std::strong_ordering operator<=>(Float80 a, Float80 b) {
     if (a.is_zero() && b.is_zero()) return std::strong_ordering::equal;
     if (a.negative_ != b.negative_) return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
-    std::strong_ordering magnitude = a.is_zero() ? std::strong_ordering::less
-                                     : b.is_zero()
-                                         ? std::strong_ordering::greater
-                                         // Field by field: the browser build's library has no <=> of tuples.
-                                         : a.exponent_ != b.exponent_ ? a.exponent_ <=> b.exponent_
-                                                                      : a.significand_ <=> b.significand_;
+    std::strong_ordering magnitude = a.is_zero()   ? std::strong_ordering::less
+                                     : b.is_zero() ? std::strong_ordering::greater
+                                     // Field by field: the browser build's library has no <=> of tuples.
+                                     : a.exponent_ != b.exponent_ ? a.exponent_ <=> b.exponent_
+                                                                  : a.significand_ <=> b.significand_;
     if (!a.negative_) return magnitude;
     return 0 <=> magnitude;
 }

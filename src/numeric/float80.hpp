@@ -127,7 +127,7 @@ public:
         return round(negative, static_cast<std::int64_t>(a.exponent_) + b.exponent_ - 126, product, false);
     }
     friend Float80 operator/(Float80 a, Float80 b);  // b not zero
-    friend Float80 square_root(Float80 x);          // x not below zero; √−0 = −0
+    friend Float80 square_root(Float80 x);           // x not below zero; √−0 = −0
 
     // Whole numbers: the largest not above x, and the nearest (ties to even,
     // the sign kept on a zero result).
@@ -177,8 +177,7 @@ public:
         int max_exponent;  // exponent of the largest finite number
     };
     static constexpr Format kExtended{64, -16382, 16383};
-    static Float80 round_to(const Format& format, bool negative, std::int64_t scale, unsigned __int128 m,
-                            bool sticky);
+    static Float80 round_to(const Format& format, bool negative, std::int64_t scale, unsigned __int128 m, bool sticky);
 
 private:
     static constexpr std::int32_t kInfiniteExponent = 0x7FFFFFFF;
@@ -194,8 +193,8 @@ private:
         return result;
     }
     float single_near_the_ends() const;
-    static Float80 round_near_the_ends(const Format& format, Float80 result, std::int64_t scale,
-                                       unsigned __int128 m, std::int64_t top);
+    static Float80 round_near_the_ends(const Format& format, Float80 result, std::int64_t scale, unsigned __int128 m,
+                                       std::int64_t top);
 
     bool negative_ = false;
     std::int32_t exponent_ = 0;

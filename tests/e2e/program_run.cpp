@@ -139,9 +139,7 @@ bool ProgramRun::type_and_wait_until_read(std::string_view literal) {
     return wait_until_reading_keys();
 }
 
-std::string ProgramRun::terminal_modes() const {
-    return run_process({"stty", "-g", "-F", pane_.tty_path()}).output;
-}
+std::string ProgramRun::terminal_modes() const { return run_process({"stty", "-g", "-F", pane_.tty_path()}).output; }
 
 int ProgramRun::wait_for_end(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -199,7 +197,8 @@ bool ProgramRun::expect(const std::string& step, std::string_view marker, const 
     const auto expected = read_fixture(path);
     if (!expected) {
         failed_ = true;
-        ADD_FAILURE() << "step " << step << ": no fixture " << path << " (make it with ZELVARONIC_BLESS=1 and check it)";
+        ADD_FAILURE() << "step " << step << ": no fixture " << path
+                      << " (make it with ZELVARONIC_BLESS=1 and check it)";
         return false;
     }
     auto [last, equal] = pane_.wait_for([&](const CapturedScreen& s) { return format_screen(s) == *expected; }, 3s);

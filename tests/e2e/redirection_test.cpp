@@ -15,8 +15,8 @@ namespace {
 
 struct PipedCase {
     const char* name;
-    const char* input;     // the bytes piped to standard input
-    const char* message;   // the fault report expected in the file; empty: no report
+    const char* input;    // the bytes piped to standard input
+    const char* message;  // the fault report expected in the file; empty: no report
 };
 
 void PrintTo(const PipedCase& piped, std::ostream* out) { *out << piped.name; }
@@ -49,7 +49,8 @@ class PipedWithoutTerminal : public ::testing::TestWithParam<PipedCase> {};
 TEST_P(PipedWithoutTerminal, FileHoldsExactlyTheReport) {
     const PipedCase& piped = GetParam();
     ScratchDirectory directory;
-    const ProcessResult result = run_process({program_path()}, without_terminal(piped.input, directory.path() + "/out"));
+    const ProcessResult result =
+        run_process({program_path()}, without_terminal(piped.input, directory.path() + "/out"));
     EXPECT_FALSE(result.timed_out) << "the run did not end by itself";
     EXPECT_EQ(result.exit_status, 0);
     const std::string written = directory.read_file("out");
@@ -60,14 +61,13 @@ TEST_P(PipedWithoutTerminal, FileHoldsExactlyTheReport) {
             << "the file held: " << ::testing::PrintToString(written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, PipedWithoutTerminal,
-    ::testing::Values(PipedCase{"EmptyInput", "", "Input past end of file"},
-                      PipedCase{"InputEndsInsideAnEntry", "4", "Input past end of file"},
-                      PipedCase{"Overflow", kOverflowKeys, "Overflow"},
-                      PipedCase{"StudentZero", "0\r", ""},
-                      PipedCase{"InputEndsAtAKeyWait", "45\r", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, PipedWithoutTerminal,
+                         ::testing::Values(PipedCase{"EmptyInput", "", "Input past end of file"},
+                                           PipedCase{"InputEndsInsideAnEntry", "4", "Input past end of file"},
+                                           PipedCase{"Overflow", kOverflowKeys, "Overflow"},
+                                           PipedCase{"StudentZero", "0\r", ""},
+                                           PipedCase{"InputEndsAtAKeyWait", "45\r", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelvaronic::e2e

@@ -14,6 +14,7 @@
 
 #include "app/driver.hpp"
 #include "app/report_run.hpp"
+#include "language/language.hpp"
 #include "posix/posix_terminal.hpp"
 
 namespace {
@@ -57,18 +58,27 @@ bool write_report(int fd, std::string_view html) {
     return ::close(fd) == 0;
 }
 
+// ZELVARONIC_LANG: "en" for the English screens; unset, empty or anything
+// else is Turkish.
+zelvaronic::Language chosen_language() {
+    const char* name = std::getenv("ZELVARONIC_LANG");
+    return zelvaronic::language_named(name != nullptr ? name : "").value_or(zelvaronic::Language::tr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::optional<std::string> report_file = report_path(argc, argv);
     const int report_fd = report_file ? open_report(*report_file) : -1;
+    const zelvaronic::Language language = chosen_language();
     try {
         int status = 0;
         int output_error = 0;
-        zelvaronic::ReportRun report;
+        zelvaronic::ReportRun report(language);
         {
             zelvaronic::PosixTerminal terminal;
-            status = report_file ? zelvaronic::run(terminal, report.language(), report.watch()) : zelvaronic::run(terminal);
+            status = report_file ? zelvaronic::run(terminal, language, report.watch())
+                                 : zelvaronic::run(terminal, language);
             output_error = terminal.output_error();
         }
         // The report is written once the terminal is back, so that a message

@@ -33,8 +33,8 @@ struct DataTexts {
 };
 
 struct PropertyTexts {
-    std::array<Text, 3> means;  // 45 characters: the cold mean, the hot mean, the film temperature
-    Text heading;               // 29 characters, before the cold mean
+    std::array<Text, 3> means;   // 45 characters: the cold mean, the hot mean, the film temperature
+    Text heading;                // 29 characters, before the cold mean
     std::array<Text, 5> labels;  // 26 characters: rho, cp, k, mu, Pr
 };
 

@@ -35,8 +35,9 @@ inline constexpr ScreenTexts kTurkishTexts{
                       "Sıcak su için ortalama sıcaklık..(Th_ort)...."_cp,
                       "Soğuk/Sıcak su film sıcaklığı....(Torth)....."_cp},
             .heading = "Suyun özellikleri:           "_cp,
-            .labels = {"Yoğunluk................: "_cp, "Spesifik ısı............: "_cp, "Isı iletim katsayısı....: "_cp,
-                       "Dinamik viskozite.......: "_cp, "Prandtl sayısı..........: "_cp},
+            .labels = {"Yoğunluk................: "_cp, "Spesifik ısı............: "_cp,
+                       "Isı iletim katsayısı....: "_cp, "Dinamik viskozite.......: "_cp,
+                       "Prandtl sayısı..........: "_cp},
         },
     .flow =
         {

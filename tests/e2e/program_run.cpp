@@ -68,6 +68,7 @@ std::string program_image() {
     return other != nullptr && *other != '\0' ? other : ZELVARONIC_PROGRAM_IMAGE;
 }
 std::string golden_directory() { return ZELVARONIC_GOLDEN_DIR; }
+std::string english_golden_directory() { return golden_directory() + "-en"; }
 
 std::string shell_quote(std::string_view text) {
     std::string quoted = "'";

@@ -20,6 +20,8 @@ namespace zelvaronic::e2e {
 std::string program_path();
 std::string program_image();
 std::string golden_directory();
+// The fixtures of the same sessions with the English screens: golden-en/<session>/.
+std::string english_golden_directory();
 std::string shell_quote(std::string_view text);
 
 // A private directory for one test's files, removed afterwards.

@@ -74,6 +74,7 @@ void replay(const SessionScript& script, const SessionStart& start, const std::s
 // `golden`; `problem` when its script cannot be read.
 struct SessionRun {
     std::string golden;
+    std::string wrap;  // around {program}: how the language is chosen
     std::string session;
     std::string start;
     std::string problem;
@@ -81,14 +82,14 @@ struct SessionRun {
 
 // Every session scripted here, for the fixtures under `golden`: these, or
 // another set of the same sessions.
-std::vector<SessionRun> every_session_run(const std::string& golden) {
+std::vector<SessionRun> every_session_run(const std::string& golden, const std::string& wrap = "{program}") {
     std::vector<SessionRun> runs;
     for (const std::string& session : session_names(golden_directory())) {
         try {
             for (const SessionStart& start : read_session_script(script_path(session)).starts)
-                runs.push_back({golden, session, start.name, ""});
+                runs.push_back({golden, wrap, session, start.name, ""});
         } catch (const std::exception& problem) {
-            runs.push_back({golden, session, "", problem.what()});
+            runs.push_back({golden, wrap, session, "", problem.what()});
         }
     }
     return runs;
@@ -110,10 +111,16 @@ TEST_P(GoldenSession, ShowsTheScreensOfItsFixtures) {
     ASSERT_EQ(run.problem, "");
     const SessionScript script = read_session_script(script_path(run.session));
     for (const SessionStart& start : script.starts)
-        if (start.name == run.start) replay(script, start, run.golden);
+        if (start.name == run.start) replay(script, start, run.golden, run.wrap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenSession, ::testing::ValuesIn(every_session_run(golden_directory())),
+                         [](const auto& info) { return test_name(info.param); });
+
+// The same sessions with the English screens, against their own fixtures.
+INSTANTIATE_TEST_SUITE_P(English, GoldenSession,
+                         ::testing::ValuesIn(every_session_run(english_golden_directory(),
+                                                               "ZELVARONIC_LANG=en {program}")),
                          [](const auto& info) { return test_name(info.param); });
 
 // With COLORTERM=truecolor the program draws the palette as RGB; the screens

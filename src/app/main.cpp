@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         zelvaronic::ReportRun report(language);
         {
             zelvaronic::PosixTerminal terminal;
-            status = report_file ? zelvaronic::run(terminal, language, report.watch())
-                                 : zelvaronic::run(terminal, language);
+            status =
+                report_file ? zelvaronic::run(terminal, language, report.watch()) : zelvaronic::run(terminal, language);
             output_error = terminal.output_error();
         }
         // The report is written once the terminal is back, so that a message

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "model/lmtd.hpp"
 #include "model/sizing_steps.hpp"
@@ -50,9 +52,26 @@ constexpr std::size_t widest_quantity() {
     return widest;
 }
 
+// The number text of a value, remembered for the values met last: a key
+// shows the same data, properties and tube sizes again and again, and the
+// text of a single depends on its bits alone.
+std::string known_number_text(float value) {
+    struct Known {
+        std::uint32_t bits;
+        bool set;
+        std::string text;
+    };
+    constexpr std::size_t kSlots = 4096;
+    static std::array<Known, kSlots> known{};
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    Known& slot = known[(bits ^ (bits >> 12) ^ (bits >> 24)) % kSlots];
+    if (!slot.set || slot.bits != bits) slot = {bits, true, number_text(value)};
+    return slot.text;
+}
+
 // The number text of a value stored at `needed`, or nothing before it.
 std::string shown(const DesignRow& row, Progress needed, float value) {
-    return row.has(needed) ? number_text(value) : std::string();
+    return row.has(needed) ? known_number_text(value) : std::string();
 }
 
 constexpr Progress at(Stage stage, int step) { return {stage, step}; }
@@ -128,7 +147,7 @@ std::string fault_quantity(const DesignRow& row, const RunTimeFault& fault) {
 }
 
 const std::array kColumns = std::to_array<Column>({
-    {"student", [](Row r) { return number_text(r.point.student); }},
+    {"student", [](Row r) { return known_number_text(r.point.student); }},
     {"flow", [](Row r) { return std::string(kFlowNames[r.point.flow == kCounterFlow ? 1 : 0]); },
      widest_of(kFlowNames), false},
     {"tube",
@@ -138,9 +157,9 @@ const std::array kColumns = std::to_array<Column>({
      kOwnTubeNumber.size(), false},
     {"tube_name", [](Row r) { return std::string(tube_name(r.point.tube)); },
      std::max(widest_of(kTubeNames), kOwnTubeName.size()), false},
-    {"d_out", [](Row r) { return number_text(r.point.tube.d_out); }},
-    {"d_in", [](Row r) { return number_text(r.point.tube.d_in); }},
-    {"v_c", [](Row r) { return number_text(r.point.velocity); }},
+    {"d_out", [](Row r) { return known_number_text(r.point.tube.d_out); }},
+    {"d_in", [](Row r) { return known_number_text(r.point.tube.d_in); }},
+    {"v_c", [](Row r) { return known_number_text(r.point.velocity); }},
 
     {"Tc_in", [](Row r) { return shown(r, kData, r.state.design.Tc_in); }},
     {"Tc_out", [](Row r) { return shown(r, kData, r.state.design.Tc_out); }},

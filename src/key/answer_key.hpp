@@ -2,8 +2,6 @@
 // The whole answer key for a selection: every design, in the order students,
 // flow arrangements, tubes, velocities, each worked out as it is reached.
 
-#include <bit>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +13,6 @@ namespace zelvaronic::key {
 
 // The property table as the exercise loads it at start-up.
 PropertyTable loaded_property_table();
-
-// Whether two points have the same student number and flow arrangement.
-inline bool same_case(const DesignPoint& a, const DesignPoint& b) {
-    return std::bit_cast<std::uint32_t>(a.student) == std::bit_cast<std::uint32_t>(b.student) &&
-           std::bit_cast<std::uint32_t>(a.flow) == std::bit_cast<std::uint32_t>(b.flow);
-}
 
 // Calls `visit` with each design point of the selection, in order, while it
 // returns true.
@@ -38,10 +30,14 @@ void for_each_point(const Selection& s, Visit&& visit) {
 // arrangement share the work of their case.
 template <class Take>
 void for_each_design(const PropertyTable& table, const Selection& selection, Take&& take) {
-    std::optional<DesignRow> worked_case;
+    std::optional<CaseDesigns> designs;
+    std::optional<DesignPoint> case_point;
     for_each_point(selection, [&](const DesignPoint& point) {
-        if (!worked_case || !same_case(worked_case->point, point)) worked_case = solve_case(table, point, selection);
-        return take(solve_design(*worked_case, point, selection));
+        if (!case_point || !same_case(*case_point, point)) {
+            designs.emplace(table, point, selection);
+            case_point = point;
+        }
+        return take(designs->design(point));
     });
 }
 

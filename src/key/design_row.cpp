@@ -38,7 +38,9 @@ void work_out_case(DesignRow& row, const Selection& selection) {
     form_lmtd(s.design, s.flow);
 }
 
-// The exchanger for the tube and the velocity, on a worked-out case.
+// The exchanger for the tube and the velocity, on a worked-out case. It
+// writes the tube, the sizing and the passes of the state, and the row's
+// progress (CaseDesigns sets them back for each design).
 void work_out_exchanger(DesignRow& row, const Selection& selection) {
     ProgramState& s = row.state;
     const DesignPoint& point = row.point;
@@ -95,22 +97,35 @@ void run(DesignRow& row, const Selection& selection, Work&& work) {
 
 }  // namespace
 
-DesignRow solve_case(const PropertyTable& table, const DesignPoint& point, const Selection& selection) {
+DesignRow solve_design(const PropertyTable& table, const DesignPoint& point, const Selection& selection) {
     DesignRow row{point, ProgramState{}};
     row.state.table = table;
     run(row, selection, work_out_case);
-    return row;
-}
-
-DesignRow solve_design(const DesignRow& worked_case, const DesignPoint& point, const Selection& selection) {
-    DesignRow row = worked_case;
-    row.point = point;
     if (!row.fault) run(row, selection, work_out_exchanger);
     return row;
 }
 
-DesignRow solve_design(const PropertyTable& table, const DesignPoint& point, const Selection& selection) {
-    return solve_design(solve_case(table, point, selection), point, selection);
+CaseDesigns::CaseDesigns(const PropertyTable& table, const DesignPoint& point, const Selection& selection)
+    : row_{point, ProgramState{}}, selection_(selection) {
+    row_.state.table = table;
+    run(row_, selection_, work_out_case);
+    case_done_ = row_.done;
+    case_outcome_ = row_.outcome;
+    case_fault_ = row_.fault;
+}
+
+const DesignRow& CaseDesigns::design(const DesignPoint& point) {
+    // What the exchanger's stages write goes back to where the case left
+    // it, as in a new state; the rest is the case's.
+    row_.point = point;
+    row_.done = case_done_;
+    row_.outcome = case_outcome_;
+    row_.fault = case_fault_;
+    row_.state.tube = TubeSize{};
+    row_.state.sizing = SizingResult{};
+    row_.state.passes = PassChoice{};
+    if (!row_.fault) run(row_, selection_, work_out_exchanger);
+    return row_;
 }
 
 }  // namespace zelvaronic::key

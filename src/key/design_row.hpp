@@ -4,6 +4,8 @@
 // lookup, the LMTD, the single-pass sizing and the pass count. A fault stops
 // it where the exercise would stop, and the row keeps what was stored before.
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "key/selection.hpp"
@@ -40,6 +42,12 @@ struct DesignPoint {
     float velocity;
 };
 
+// Whether two points have the same student number and flow arrangement.
+inline bool same_case(const DesignPoint& a, const DesignPoint& b) {
+    return std::bit_cast<std::uint32_t>(a.student) == std::bit_cast<std::uint32_t>(b.student) &&
+           std::bit_cast<std::uint32_t>(a.flow) == std::bit_cast<std::uint32_t>(b.flow);
+}
+
 struct DesignRow {
     DesignPoint point;
     ProgramState state;  // as the exercise would hold it after this design
@@ -57,11 +65,23 @@ struct DesignRow {
 // design.
 DesignRow solve_design(const PropertyTable& table, const DesignPoint& point, const Selection& selection);
 
-// The same in two parts: the stages that the student number and the flow
-// arrangement settle alone (the design case, the properties, the LMTD), then
-// the exchanger of the point's tube and velocity on them. A case worked out
-// once serves every tube and velocity; one that faulted is their design.
-DesignRow solve_case(const PropertyTable& table, const DesignPoint& point, const Selection& selection);
-DesignRow solve_design(const DesignRow& worked_case, const DesignPoint& point, const Selection& selection);
+// The same for many designs of one student number and flow arrangement: the
+// stages these settle alone (the design case, the properties, the LMTD) are
+// worked out once, then the exchanger of each tube and velocity on them. A
+// case that faulted is the design of every tube and velocity.
+class CaseDesigns {
+public:
+    CaseDesigns(const PropertyTable& table, const DesignPoint& point, const Selection& selection);
+
+    // The design of `point`, of this case; the row holds until the next call.
+    const DesignRow& design(const DesignPoint& point);
+
+private:
+    DesignRow row_;
+    const Selection& selection_;
+    Progress case_done_{Stage::Defaults, 0};
+    Outcome case_outcome_ = Outcome::Sized;
+    std::optional<RunTimeFault> case_fault_;
+};
 
 }  // namespace zelvaronic::key

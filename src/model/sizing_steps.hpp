@@ -74,11 +74,13 @@ inline constexpr std::array<StoredStep<PassChoice>, 3> kPassSteps = {{
 
 namespace stored_steps {
 
+// A reference, not a pointer to test against null: the sanitizers' null
+// checks make such a test no constant expression for GCC.
 template <class Holder, std::size_t N>
-constexpr const StoredStep<Holder>* find(const std::array<StoredStep<Holder>, N>& steps, float Holder::*field) {
+constexpr const StoredStep<Holder>& find(const std::array<StoredStep<Holder>, N>& steps, float Holder::*field) {
     for (const StoredStep<Holder>& s : steps)
-        if (s.field == field) return &s;
-    return nullptr;
+        if (s.field == field) return s;
+    throw "no step stores this value";
 }
 
 template <class Holder>
@@ -101,16 +103,12 @@ constexpr const auto& table_of() {
 // not compile.
 template <class Holder>
 consteval std::uint16_t step_of(float Holder::*field) {
-    const StoredStep<Holder>* s = stored_steps::find(stored_steps::table_of<Holder>(), field);
-    if (s == nullptr) throw "no step stores this value";
-    return s->step;
+    return stored_steps::find(stored_steps::table_of<Holder>(), field).step;
 }
 
 template <class Holder>
 consteval std::string_view name_of(float Holder::*field) {
-    const StoredStep<Holder>* s = stored_steps::find(stored_steps::table_of<Holder>(), field);
-    if (s == nullptr) throw "no step stores this value";
-    return s->name;
+    return stored_steps::find(stored_steps::table_of<Holder>(), field).name;
 }
 
 // One formula of `module` evaluated and stored in its field, a fault reported

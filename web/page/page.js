@@ -237,6 +237,7 @@
             // For measuring: the page is ready for the student from here on.
             if (zelvaronic.settled() && !performance.getEntriesByName('zelvaronic-first-screen').length) {
               performance.mark('zelvaronic-first-screen');
+              keepForOffline();
             }
           });
         },
@@ -325,11 +326,13 @@
     start();
   });
 
-  // The files kept for offline use, where the page comes from a web server.
-  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('sw.js').catch(() => {
+  // The files kept for offline use, where the page comes from a web server;
+  // fetched once the first screen is up, so as not to hold it back.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
+    setTimeout(() => navigator.serviceWorker.register('sw.js').catch(() => {
       // Not kept offline: the page works as before.
-    });
+    }));
   }
 
   useLanguage(language);

@@ -31,16 +31,22 @@ private:
 
 }  // namespace
 
-ReportRun::ReportRun(Language language, DesignSized also_sized)
+ReportRun::ReportRun(Language language, RunWatch also)
     : language_(language), started_at_(report::local_time_now()) {
-    watch_.design_sized = [this, also_sized = std::move(also_sized)](const ProgramState& state) {
+    watch_.design_sized = [this, told = std::move(also.design_sized)](const ProgramState& state) {
         record_.design_sized(state);
-        if (also_sized) also_sized(state);
+        if (told) told(state);
     };
-    watch_.design_failed = [this](const ProgramState& state, const RunTimeFault& fault) {
+    watch_.design_failed = [this, told = std::move(also.design_failed)](const ProgramState& state,
+                                                                         const RunTimeFault& fault) {
         record_.design_failed(state, fault);
+        if (told) told(state, fault);
     };
-    watch_.waited = [this](const Screen& screen, const ProgramState& state) { record_.screen_waited(screen, state); };
+    watch_.waited = [this, told = std::move(also.waited)](const Screen& screen, const ProgramState& state) {
+        record_.screen_waited(screen, state);
+        if (told) told(screen, state);
+    };
+    watch_.student_asked = std::move(also.student_asked);
 }
 
 std::string ReportRun::html() const { return report::report_html(record_, {started_at_}, language_); }

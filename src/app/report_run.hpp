@@ -13,8 +13,8 @@ namespace zelvaronic {
 
 class ReportRun {
 public:
-    explicit ReportRun(Language language = Language::tr,
-                       DesignSized also_sized = {});
+    // `also` is told of the run as well, after the report.
+    explicit ReportRun(Language language = Language::tr, RunWatch also = {});
     ReportRun(const ReportRun&) = delete;
     ReportRun& operator=(const ReportRun&) = delete;
 

@@ -1,31 +1,56 @@
 // The program in a web page: the same run as on a terminal, on the page's
 // terminal, in the page's language, with a picture of every design sized
-// beside it until the run leaves that design. The page starts a new module
-// for every run.
+// beside it until the run leaves that design, and the report of the run so
+// far whenever the page asks. The page starts a new module for every run.
+#include <emscripten.h>
+
 #include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "app/driver.hpp"
+#include "app/report_run.hpp"
 #include "plot/temperature_plot.hpp"
 #include "web/browser_terminal.hpp"
 #include "web/page_bridge.hpp"
+
+namespace {
+
+zelvaronic::RunWatch picture_watch(zelvaronic::Language language) {
+    zelvaronic::RunWatch watch;
+    watch.design_sized = [language](const zelvaronic::ProgramState& state) {
+        zelvaronic::page::show_picture(
+            zelvaronic::temperature_plot_svg(state.design, state.flow, state.sizing, language));
+    };
+    watch.design_failed = [](const zelvaronic::ProgramState&, const zelvaronic::RunTimeFault&) {
+        zelvaronic::page::clear_picture();
+    };
+    watch.student_asked = [] { zelvaronic::page::clear_picture(); };
+    return watch;
+}
+
+// The report of the run so far; it outlives main, so that the page can still
+// ask for it once the run is over.
+zelvaronic::ReportRun& the_report() {
+    static const zelvaronic::Language language =
+        zelvaronic::language_named(zelvaronic::page::language()).value_or(zelvaronic::Language::tr);
+    static zelvaronic::ReportRun report(language, picture_watch(language));
+    return report;
+}
+
+}  // namespace
+
+// The page's "Rapor" and window.zelvaronic.report(): the report handed over
+// through the bridge. The page calls it between the program's waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void zelvaronic_report() { zelvaronic::page::hand_report(the_report().html()); }
 
 int main() {
     int status = EXIT_FAILURE;
     try {
         zelvaronic::BrowserTerminal terminal;
-        const zelvaronic::Language language =
-            zelvaronic::language_named(zelvaronic::page::language()).value_or(zelvaronic::Language::tr);
-        zelvaronic::RunWatch watch;
-        watch.design_sized = [](const zelvaronic::ProgramState& state) {
-            zelvaronic::page::show_picture(zelvaronic::temperature_plot_svg(state.design, state.flow, state.sizing));
-        };
-        watch.design_failed = [](const zelvaronic::ProgramState&, const zelvaronic::RunTimeFault&) {
-            zelvaronic::page::clear_picture();
-        };
-        watch.student_asked = [] { zelvaronic::page::clear_picture(); };
-        status = zelvaronic::run(terminal, language, watch);
+        zelvaronic::ReportRun& report = the_report();
+        zelvaronic::page::offer_report();
+        status = zelvaronic::run(terminal, report.language(), report.watch());
     } catch (const std::exception& failure) {
         // No ending of the run (out of memory, say). Said once the terminal
         // has had its last frame and its cursor back.

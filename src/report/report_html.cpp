@@ -88,9 +88,11 @@ std::string screen_rows(const CellGrid& cells) {
     return out;
 }
 
-// The designs as a table to read.
-std::string designs_table(const std::vector<DesignTried>& designs) {
-    std::string out = "<table class=\"designs\">\n<tr><th>#</th>";
+// The designs as a table to read. Its header starts with a word, not with
+// the check lines' "#", so that the text of a printed copy laid out (where
+// the table's rows become lines too) does not read as check lines.
+std::string designs_table(const std::vector<DesignTried>& designs, const ReportTexts& say) {
+    std::string out = "<table class=\"designs\">\n<tr><th>" + escaped(say.design) + "</th>";
     for (const std::string_view name : kTableColumns) out += "<th>" + escaped(name) + "</th>";
     out += "</tr>\n";
     for (std::size_t i = 0; i < designs.size(); ++i) {
@@ -158,7 +160,7 @@ std::string report_body(const RunRecord& record, const ReportHeader& header, Lan
     html += "</section>\n";
 
     html += "<section class=\"designs\">\n<h2>" + escaped(say.designs) + "</h2>\n";
-    html += designs_table(designs);
+    html += designs_table(designs, say);
     for (std::size_t i = 0; i < designs.size(); ++i) {
         html += "<section class=\"design\">\n<h2>" + escaped(say.design) + " #" + std::to_string(i + 1) + "</h2>\n";
         if (designs[i].sizing) html += "<figure>" + picture(designs[i], language) + "</figure>\n";

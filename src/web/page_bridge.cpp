@@ -36,6 +36,14 @@ EM_JS(int, js_page_is_english, (), {
     return Module.zelvaronicPage.language === 'en' ? 1 : 0;
 });
 
+EM_JS(void, js_offer_report, (), {
+    Module.zelvaronicPage.offerReport(() => Module._zelvaronic_report());
+});
+
+EM_JS(void, js_hand_report, (const char* html, int size), {
+    Module.zelvaronicPage.takeReport(UTF8ToString(html, size));
+});
+
 EM_JS(void, js_run_ended, (int status), {
     Module.zelvaronicPage.runEnded(status);
 });
@@ -62,6 +70,10 @@ void show_picture(std::string_view svg) { js_show_picture(svg.data(), static_cas
 void clear_picture() { js_clear_picture(); }
 
 std::string language() { return js_page_is_english() ? "en" : "tr"; }
+
+void offer_report() { js_offer_report(); }
+
+void hand_report(std::string_view html) { js_hand_report(html.data(), static_cast<int>(html.size())); }
 
 void run_ended(int status) { js_run_ended(status); }
 

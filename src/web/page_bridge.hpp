@@ -30,6 +30,11 @@ void clear_picture();
 // The language the page was opened in: "tr" or "en".
 std::string language();
 
+// Tells the page that it may ask for the report of the run, at any time
+// (zelvaronic_report), and hands it the report asked for.
+void offer_report();
+void hand_report(std::string_view html);
+
 // The run is over with this exit status; the page offers to start again.
 void run_ended(int status);
 

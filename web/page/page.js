@@ -214,8 +214,25 @@
     reader.waiting();
   }
 
+  // The report of the run so far, from the program of the current run.
+  let askReport = null;
+  let handedReport = '';
+  function report() {
+    if (!askReport) return '';
+    askReport();
+    return handedReport;
+  }
+  // In a window of its own, made for printing: none of the page's controls.
+  document.getElementById('report').addEventListener('click', () => {
+    const html = report();
+    if (!html) return;
+    const address = URL.createObjectURL(new Blob([html], { type: 'text/html' }));
+    if (!window.open(address, '_blank')) location.assign(address);
+  });
+
   const startAgain = document.getElementById('start-again');
   function start() {
+    askReport = null;
     startAgain.hidden = true;
     clearPicture();
     typed.length = 0;
@@ -255,6 +272,12 @@
         showPicture,
         clearPicture,
         language,
+        offerReport(ask) {
+          askReport = ask;
+        },
+        takeReport(html) {
+          handedReport = html;
+        },
         runEnded(status) {
           zelvaronic.running = false;
           clearPicture();
@@ -288,6 +311,8 @@
     // The run is over and its last frame is on the screen.
     ended: () => !zelvaronic.running && unparsed === 0,
     start,
+    // The report's HTML: every screen the run waited at, its designs, notes and code.
+    report,
   };
   window.zelvaronic = zelvaronic;
 

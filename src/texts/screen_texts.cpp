@@ -56,7 +56,8 @@ constexpr bool same_cells(const ScreenTexts& a, const ScreenTexts& b) {
     return true;
 }
 
-// Every text of a table, for the checks that look at them all.
+// Every text of a table, for the checks that look at them all (a new text
+// of the tables is named here too).
 constexpr bool every_text(const ScreenTexts& t, auto&& holds) {
     const auto all = [&](const auto& texts) {
         for (Text text : texts)

@@ -298,8 +298,9 @@ void add_options(CLI::App& app, Typed& typed) {
         ->type_name("FILE.svg")
         ->check(not_empty);
     CLI::Option* verify =
-        app.add_option("--verify", typed.verify_file,
-                       "Check a report (its HTML, or pdftotext's text of its PDF): 0 genuine, 1 changed, 2 not a report")
+        app.add_option(
+               "--verify", typed.verify_file,
+               "Check a report (its HTML, or pdftotext's text of its PDF): 0 genuine, 1 changed, 2 not a report")
             ->type_name("FILE")
             ->check(not_empty);
     CLI::Option* version = app.add_flag("--version", typed.version, "The program's version");
@@ -366,7 +367,7 @@ std::vector<Field> fields_of(const Request& request) {
         for (std::size_t i = 0; i < request.roster->columns.size(); ++i) {
             std::size_t widest = 0;
             for (const RosterStudent& student : request.roster->students)
-                widest = std::max(widest, student.cells[i].size());
+                widest = std::max(widest, text_width(student.cells[i]));
             fields.push_back({request.roster->columns[i], widest, false});
         }
     }

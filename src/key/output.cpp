@@ -39,8 +39,9 @@ private:
         for (std::size_t i = 0; i < fields_.size(); ++i) {
             const std::string_view text = text_of(i);
             out += text;
-            const std::size_t width = std::max(fields_[i].widest, fields_[i].name.size());
-            if (i + 1 < fields_.size()) out.append(width - std::min(width, text.size()), ' ').append(kColumnGap);
+            const std::size_t width = std::max(fields_[i].widest, text_width(fields_[i].name));
+            const std::size_t taken = text_width(text);
+            if (i + 1 < fields_.size()) out.append(width - std::min(width, taken), ' ').append(kColumnGap);
         }
         const std::size_t last = out.find_last_not_of(' ');
         out.resize(last == std::string::npos || last < start ? start : last + 1);
@@ -55,7 +56,7 @@ private:
 class SheetWriter : public RowWriter {
 public:
     explicit SheetWriter(std::vector<Field> fields) : fields_(std::move(fields)) {
-        for (const Field& field : fields_) name_width_ = std::max(name_width_, field.name.size());
+        for (const Field& field : fields_) name_width_ = std::max(name_width_, text_width(field.name));
     }
 
     void begin(std::string&) override {}
@@ -63,7 +64,8 @@ public:
         if (rows_++ > 0) out += '\n';
         for (std::size_t i = 0; i < fields_.size(); ++i) {
             out += fields_[i].name;
-            if (!texts[i].empty()) out.append(name_width_ - fields_[i].name.size(), ' ').append(kColumnGap) += texts[i];
+            if (!texts[i].empty())
+                out.append(name_width_ - text_width(fields_[i].name), ' ').append(kColumnGap) += texts[i];
             out += '\n';
         }
     }
@@ -133,8 +135,15 @@ private:
     char decimal_;
 };
 
+bool needs_json_escape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
 void put_json_string(std::string& out, std::string_view text) {
     out += '"';
+    // Most texts are numbers and names: they go as they are.
+    if (std::ranges::none_of(text, needs_json_escape)) {
+        out.append(text).append(1, '"');
+        return;
+    }
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -180,6 +189,11 @@ private:
 }  // namespace
 
 std::span<const FormatName> format_names() { return kFormatNames; }
+
+std::size_t text_width(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 std::unique_ptr<RowWriter> make_writer(Format format, std::vector<Field> fields, CsvLocale locale) {
     switch (format) {

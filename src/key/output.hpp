@@ -29,9 +29,13 @@ enum class CsvLocale { Plain, Turkish };
 // One column as the writers lay it out.
 struct Field {
     std::string name;
-    std::size_t widest;  // the longest text it can hold: the table's width for it
+    std::size_t widest;  // the widest text it can hold, in characters: the table's width for it
     bool number;         // a number text, whose decimal point a locale may change
 };
+
+// The columns a UTF-8 text takes in a terminal: one a character (a name from
+// a class list may hold letters beyond ASCII).
+std::size_t text_width(std::string_view text);
 
 // Texts appended to `out`, which the caller empties as it likes. An empty
 // text is a value not reached: an empty cell, or null in JSON.

@@ -62,8 +62,8 @@ Verdict verify_report(std::string_view content, const LineReader& read_line) {
             const auto cells = report::table_cells(tried);
             for (std::size_t c = 0; c < cells.size(); ++c)
                 if (read.rows[i][c] != cells[c])
-                    return {kChanged, changed(design + " " + std::string(report::kTableColumns[c]), read.rows[i][c],
-                                              cells[c])};
+                    return {kChanged,
+                            changed(design + " " + std::string(report::kTableColumns[c]), read.rows[i][c], cells[c])};
             const std::string line = report::reproduce_line(tried);
             if (read.reproduce_lines[i] != line)
                 return {kChanged, changed(design + " reproduce line", read.reproduce_lines[i], line)};
@@ -74,8 +74,9 @@ Verdict verify_report(std::string_view content, const LineReader& read_line) {
         designs += worked_out.size();
     }
     const std::string counted = std::to_string(designs) + (designs == 1 ? " design" : " designs");
-    return {kGenuine, "genuine: " + counted + (reports.size() > 1 ? " in " + std::to_string(reports.size()) + " reports" : "") +
-                          ", code " + reports.back().code};
+    return {kGenuine, "genuine: " + counted +
+                          (reports.size() > 1 ? " in " + std::to_string(reports.size()) + " reports" : "") + ", code " +
+                          reports.back().code};
 }
 
 }  // namespace zelvaronic::key

@@ -149,12 +149,12 @@ class Roster(unittest.TestCase):
         "5,Elif, 7\r\n"
     )
 
-    def run_roster(self, text, *args):
+    def run_roster(self, text, *args, format="csv"):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "class.csv")
             with open(path, "w", encoding="utf-8", newline="") as out:
                 out.write(text)
-            return key("--roster", path, "--flow", "counter", "--tube", "5", "--format", "csv", *args)
+            return key("--roster", path, "--flow", "counter", "--tube", "5", "--format", format, *args)
 
     def test_each_student_gets_the_rows_of_the_last_two_digits(self):
         run = self.run_roster(self.LIST)
@@ -172,6 +172,13 @@ class Roster(unittest.TestCase):
         self.assertEqual(len(errors), 2, errors)
         self.assertRegex(errors[0], r"^zelvaronic-key: line 4 of the roster: .*'20231100'.*00")
         self.assertRegex(errors[1], r"^zelvaronic-key: line 5 of the roster: .*'2023x12'.*not a whole number")
+
+    def test_the_table_aligns_names_beyond_ascii(self):
+        lines = self.run_roster(self.LIST, format="text").stdout.decode().splitlines()
+        self.assertEqual(len(lines), 4)
+        # The school number's column starts at one character after "Ayşe" and "Kaya, Mehmet" alike.
+        starts = {line.index(text) for line, text in zip(lines, ("school_number", "2023", "2023", " 7"))}
+        self.assertEqual(len(starts), 1, lines)
 
     def test_shared_lists_the_students_of_one_case(self):
         run = self.run_roster(self.LIST.replace("5,Elif, 7", "5,Elif,20230007\r\n6,Ali,3307"), "--shared")

@@ -4,7 +4,10 @@
 // time limit), everything it wrote has been read and the key before has been
 // taken. Counts every byte the program sent to the terminal.
 //
-//   zelvaronic_pty_session [--transcript FILE] [--peak-memory] KEYS -- COMMAND [ARGUMENT...]
+//   zelvaronic_pty_session [--transcript FILE] [--peak-memory] [--paste TEXT] KEYS -- COMMAND [ARGUMENT...]
+//
+// With --paste, TEXT is typed all at once at the first wait, as a paste is,
+// before the KEYS.
 //
 // Prints "name value" lines: terminal_bytes, key_waits (the waits at which a
 // key was typed, plus the one after the last key if the program waits again),
@@ -113,6 +116,7 @@ long peak_kib_of(pid_t pid) {
 struct Options {
     std::string transcript_path;
     bool peak_memory = false;
+    std::string paste;
     std::string keys;
     std::vector<char*> command;
 };
@@ -125,11 +129,14 @@ Options parse(int argc, char** argv) {
             options.transcript_path = argv[++at];
         else if (std::strcmp(argv[at], "--peak-memory") == 0)
             options.peak_memory = true;
+        else if (std::strcmp(argv[at], "--paste") == 0 && at + 1 < argc)
+            options.paste = argv[++at];
         else
             fail(std::string("unknown option ") + argv[at]);
     }
     if (at + 2 >= argc || std::strcmp(argv[at + 1], "--") != 0)
-        fail("usage: zelvaronic_pty_session [--transcript FILE] [--peak-memory] KEYS -- COMMAND [ARGUMENT...]");
+        fail("usage: zelvaronic_pty_session [--transcript FILE] [--peak-memory] [--paste TEXT] KEYS -- COMMAND "
+             "[ARGUMENT...]");
     options.keys = argv[at];
     for (int i = at + 2; i < argc; ++i) options.command.push_back(argv[i]);
     options.command.push_back(nullptr);
@@ -176,6 +183,7 @@ int main(int argc, char** argv) {
     std::string transcript;
     std::vector<std::size_t> marks;
     std::size_t next_key = 0;
+    bool pasted = false;
     int quiet_sends = 0;
     long peak_kib = -1;
     int exit_status = -1;
@@ -234,7 +242,20 @@ int main(int argc, char** argv) {
         }
         waiting_counted = true;
         marks.push_back(transcript.size());
-        if (next_key < options.keys.size()) {
+        if (!pasted && !options.paste.empty()) {
+            // As fast as the terminal takes it, the output read meanwhile.
+            ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+            for (std::size_t sent = 0; sent < options.paste.size(); pump(1)) {
+                const ssize_t written = ::write(master, options.paste.data() + sent, options.paste.size() - sent);
+                if (written > 0) sent += static_cast<std::size_t>(written);
+                else if (errno != EAGAIN && errno != EINTR) fail("cannot paste into the terminal");
+            }
+            ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) & ~O_NONBLOCK);
+            pasted = true;
+            waiting_counted = false;
+            output_since_key = false;
+            while (bytes_waiting(slave) > 0) pump(kPumpMilliseconds);
+        } else if (next_key < options.keys.size()) {
             if (!blocked) ++quiet_sends;
             if (::write(master, &options.keys[next_key], 1) != 1) fail("cannot type into the terminal");
             ++next_key;

@@ -71,7 +71,8 @@ void expect_an_ending(PtySession& run, std::optional<int> status) {
     const std::size_t shown_at = shown.rfind("\x1b[?25h");
     const std::size_t hidden_at = shown.rfind("\x1b[?25l");
     EXPECT_TRUE(shown_at != std::string::npos && (hidden_at == std::string::npos || hidden_at < shown_at))
-        << "the cursor left hidden";
+        << "the cursor left hidden (wait status " << *status << "); after the last hide: "
+        << ::testing::PrintToString(shown.substr(hidden_at == std::string::npos ? 0 : hidden_at, 300));
     const std::size_t report = shown.find("Sanitizer");
     EXPECT_EQ(report, std::string::npos) << shown.substr(report == std::string::npos ? 0 : report);
     EXPECT_EQ(shown.find("runtime error"), std::string::npos);

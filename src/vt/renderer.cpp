@@ -8,10 +8,13 @@
 #include <utility>
 
 #include "console/cp857.hpp"
+#include "vt/escape_sequences.hpp"
 
 namespace zelvaronic {
 
 namespace {
+
+using namespace escape;
 
 // Rows are compared as bytes; a cell must be exactly its two bytes for that.
 static_assert(sizeof(Cell) == 2 && sizeof(std::array<Cell, kScreenColumns>) == 2 * kScreenColumns);
@@ -83,9 +86,8 @@ constexpr std::size_t kSequenceRoom = 32;
 // CSI n final, the n left out when it is 1 (the default).
 void append_csi(std::string& out, int n, char final_byte) {
     char bytes[kSequenceRoom];
-    bytes[0] = '\x1b';
-    bytes[1] = '[';
-    int size = 2;
+    kCsi.copy(bytes, kCsi.size());
+    int size = static_cast<int>(kCsi.size());
     if (n != 1) size += put_number(bytes + size, n);
     bytes[size++] = final_byte;
     out.append(bytes, static_cast<std::size_t>(size));
@@ -101,15 +103,14 @@ int position_size(int row, int col) {
 
 void append_position(std::string& out, int row, int col) {
     char bytes[kSequenceRoom];
-    bytes[0] = '\x1b';
-    bytes[1] = '[';
-    int size = 2;
+    kCsi.copy(bytes, kCsi.size());
+    int size = static_cast<int>(kCsi.size());
     if (row != 1 || col != 1) size += put_number(bytes + size, row);
     if (col != 1) {
         bytes[size++] = ';';
         size += put_number(bytes + size, col);
     }
-    bytes[size++] = 'H';
+    bytes[size++] = kCursorToPosition;
     out.append(bytes, static_cast<std::size_t>(size));
 }
 
@@ -124,11 +125,11 @@ int column_move_size(int from, int to) {
 void append_column_move(std::string& out, int from, int to) {
     if (from == to) return;
     if (to == 1) {
-        out += '\r';
+        out += kCarriageReturn;
     } else if (csi_size(std::abs(to - from)) <= csi_size(to)) {
-        append_csi(out, std::abs(to - from), to > from ? 'C' : 'D');
+        append_csi(out, std::abs(to - from), to > from ? kCursorForward : kCursorBack);
     } else {
-        append_csi(out, to, 'G');
+        append_csi(out, to, kCursorToColumn);
     }
 }
 
@@ -265,9 +266,9 @@ int append_run(std::string& out, const Cell* want, const Cell* have, int at, int
 
 std::string_view shape_sequence(CursorShapes shapes, std::optional<CursorStyle> style) {
     const bool linux_console = shapes == CursorShapes::LinuxConsole;
-    if (style == CursorStyle::Overwrite) return linux_console ? "\x1b[?2c" : "\x1b[4 q";  // underline
-    if (style == CursorStyle::Insert) return linux_console ? "\x1b[?4c" : "\x1b[2 q";     // half / block
-    return linux_console ? "\x1b[?0c" : "\x1b[0 q";                                       // the terminal's own
+    if (style == CursorStyle::Overwrite) return linux_console ? kLinuxCursorUnderline : kCursorUnderline;
+    if (style == CursorStyle::Insert) return linux_console ? kLinuxCursorHalf : kCursorBlock;
+    return linux_console ? kLinuxCursorOwnShape : kCursorOwnShape;
 }
 
 }  // namespace
@@ -299,10 +300,10 @@ void Renderer::move_to(std::string& out, Wire& wire, int row, int col) const {
     const bool line_break = known && row == wire.row + 1 && wire.row < drawn_rows();
     const int by_line_break = line_break ? 2 + column_move_size(1, col) : absolute + 1;
     if (known && by_line_break <= relative && by_line_break < absolute) {
-        out += "\r\n";
+        out += kLineBreak;
         append_column_move(out, 1, col);
     } else if (known && relative < absolute) {
-        if (row != wire.row) append_csi(out, std::abs(row - wire.row), row > wire.row ? 'B' : 'A');
+        if (row != wire.row) append_csi(out, std::abs(row - wire.row), row > wire.row ? kCursorDown : kCursorUp);
         append_column_move(out, wire.col, col);
     } else {
         append_position(out, row, col);
@@ -371,7 +372,7 @@ Renderer::Drawing Renderer::draw_cells(const CellGrid& cells, const CellGrid& sh
             drawing.moved |= reach(out, wire, want, row, col, true);
             set_colours(out, wire, want[at].attribute);
             if (row == rows && col == options_.columns) {
-                out += "\x1b[?7l";
+                out += kAutowrapOff;
                 drawing.autowrap_off = true;
             }
             const int end = append_run(out, want, have, at, run_limit);
@@ -391,7 +392,7 @@ Renderer::Drawing Renderer::draw_cells(const CellGrid& cells, const CellGrid& sh
         if (erase.at < stop) {
             drawing.moved |= reach(out, wire, want, row, erase.at + 1, false);
             set_colours(out, wire, kBlank.attribute);
-            out += erase.below ? "\x1b[J" : "\x1b[K";
+            out += erase.below ? kEraseBelow : kEraseRowEnd;
             if (erase.below) break;
         }
     }
@@ -417,10 +418,10 @@ std::optional<Renderer::Drawing> Renderer::draw_scrolled(const CellGrid& cells, 
     drawing.moved = true;
     set_colours(drawing.bytes, drawing.wire, kBlank.attribute);
     move_to(drawing.bytes, drawing.wire, top, 1);
-    append_csi(drawing.bytes, lines, 'M');
+    append_csi(drawing.bytes, lines, kDeleteLines);
     if (bottom < kScreenRows) {
         move_to(drawing.bytes, drawing.wire, bottom - lines + 1, 1);
-        append_csi(drawing.bytes, lines, 'L');
+        append_csi(drawing.bytes, lines, kInsertLines);
     }
     return draw_cells(cells, shifted, std::move(drawing));
 }
@@ -430,7 +431,7 @@ void Renderer::put_cursor(std::string& out, const Front& wanted) {
     reach(out, wire_, wanted.cells[row - 1].data(), row, cursor_col(wanted), false);
     const CursorStyle style = wanted.cursor;
     if (style == CursorStyle::Hidden) {
-        if (cursor_visible_) out += "\x1b[?25l";
+        if (cursor_visible_) out += kHideCursor;
         cursor_visible_ = false;
         return;
     }
@@ -439,7 +440,7 @@ void Renderer::put_cursor(std::string& out, const Front& wanted) {
     if (!cursor_shape_known_ || shape != cursor_shape_) out += shape_sequence(options_.shapes, shape);
     cursor_shape_ = shape;
     cursor_shape_known_ = true;
-    if (!cursor_visible_) out += "\x1b[?25h";
+    if (!cursor_visible_) out += kShowCursor;
     cursor_visible_ = true;
 }
 
@@ -474,21 +475,21 @@ void Renderer::draw(std::string& out) {
         // On a taller terminal a line break on row 25 must scroll just the
         // 25 rows, as it does in the model.
         if (options_.rows > kScreenRows) {
-            out += "\x1b[1;25r";
+            out += kScrollRegionOfTheScreen;
             scroll_region_set_ = true;
         } else if (scroll_region_set_) {
-            out += "\x1b[r";
+            out += kScrollRegionWhole;
             scroll_region_set_ = false;
         }
         // Full rows run on into the next ones by the terminal's own wrap.
-        out += "\x1b[?7h";
+        out += kAutowrapOn;
     }
     Drawing start{{}, wire_};
     if (full) {
         // Terminals erase in the current background: the screen is then all
         // blanks, and only what is not blank is drawn.
         set_colours(start.bytes, start.wire, kBlank.attribute);
-        start.bytes += "\x1b[2J";
+        start.bytes += kEraseScreen;
     }
     Drawing best = draw_cells(wanted.cells, full ? kBlankGrid : front_.cells, std::move(start));
     // The model counts its scrolls, which tells how far rows may have moved;
@@ -511,12 +512,12 @@ void Renderer::draw(std::string& out) {
     if (out.empty() && !hide && out.capacity() < best.bytes.size()) {
         out = std::move(best.bytes);
     } else {
-        if (hide) out += "\x1b[?25l";
+        if (hide) out += kHideCursor;
         out += best.bytes;
     }
     wire_ = best.wire;
     put_cursor(out, wanted);
-    if (best.autowrap_off) out += "\x1b[?7h";
+    if (best.autowrap_off) out += kAutowrapOn;
     front_ = wanted;
     drawn_ = ever_drawn_ = true;
 }
@@ -537,11 +538,12 @@ std::string Renderer::restore_sequence() const {
     if (!ever_drawn_) return {};
     std::string out;
     out.reserve(40);
-    if (scroll_region_set_) out += "\x1b[r";  // this also homes the cursor
+    if (scroll_region_set_) out += kScrollRegionWhole;  // this also homes the cursor
     append_position(out, cursor_row(front_), cursor_col(front_));
-    out += "\x1b[0m\x1b[?7h";
+    out += kResetColours;
+    out += kAutowrapOn;
     if (cursor_shape_ || !cursor_shape_known_) out += shape_sequence(options_.shapes, std::nullopt);
-    out += "\x1b[?25h";
+    out += kShowCursor;
     return out;
 }
 

@@ -206,7 +206,10 @@ TEST(HostilePty, RandomBytesEndInAnEnding) {
             const unsigned value = random() % 256;
             byte = static_cast<char>(seed % 2 == 0 && value < 96 ? "\x1b[O;1~A"[value % 7] : value);
         }
-        PtySession run;
+        // The bytes may outlast the run, and reach the terminal it gave back.
+        PtyOptions options;
+        options.keep_output_at_signal_keys = true;
+        PtySession run(options);
         ASSERT_TRUE(run.wait_for(kStudentPrompt));
         run.send(bytes);
         figures.bytes += bytes.size();

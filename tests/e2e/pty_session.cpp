@@ -23,6 +23,12 @@ PtySession::PtySession(const PtyOptions& options) {
         master_ = slave_ = -1;
         return;
     }
+    if (options.keep_output_at_signal_keys) {
+        termios modes{};
+        ::tcgetattr(slave_, &modes);
+        modes.c_lflag |= NOFLSH;
+        ::tcsetattr(slave_, TCSANOW, &modes);
+    }
     ::tcgetattr(slave_, &before_);
     std::vector<std::string> environment = clean_environment();
     environment.push_back("TERM=xterm");

@@ -21,6 +21,9 @@ struct PtyOptions {
     std::vector<std::string> environment;  // added to the clean one
     bool controlling_terminal = true;      // false: a session without one (no SIGHUP from the kernel)
     std::function<void()> in_child;        // run in the child just before the program starts
+    // NOFLSH: a Ctrl+C typed once the run has given the terminal back does
+    // not make the kernel throw away output the test has not read yet.
+    bool keep_output_at_signal_keys = false;
 };
 
 class PtySession {

@@ -23,10 +23,10 @@ h2 { font-size: 11pt; margin: 4mm 0 1.5mm; }
 p.header { margin: 0; }
 pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; margin: 0; }
 figure { margin: 0; }
-figure.screen { display: inline-block; vertical-align: top; width: 93mm; margin: 0 0 2mm; break-inside: avoid; }
+figure.screen { display: inline-block; vertical-align: top; margin: 0 2mm 2mm 0; break-inside: avoid; }
 figure.screen figcaption { font-size: 7pt; }
-figure.screen pre { font-size: 5.5pt; line-height: 1.12; border: 0.3pt solid #888; }
-.band { background: #d8d8d8; font-weight: bold; }
+figure.screen pre { font-size: 5.4pt; line-height: 1.12; border: 0.3pt solid #888; }
+.band { background: #d8d8d8; }
 .bright { font-weight: bold; }
 pre.reproduce, pre.check { font-size: 8pt; }
 table.designs { border-collapse: collapse; font-size: 8pt; }

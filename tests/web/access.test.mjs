@@ -75,7 +75,13 @@ test('the switch is a button named Erişilebilir; on, the rows are text and the 
       toggle);
     assert.match(name, /Erişilebilir/);
     assert.equal(await run.page.$eval('#reader', (view) => view.hidden), true, 'on before it is asked for');
+    // What assistive technology is given: no row of the grid with the view
+    // off, every row with it on.
+    const accessibleText = async () => JSON.stringify(await run.page.accessibility.snapshot());
+    const title = 'Zelvaronic │  Uyarlama 1.0';
+    assert.ok(!(await accessibleText()).includes(title), 'the grid reaches assistive technology with the view off');
     await turnReader(run, true);
+    assert.ok((await accessibleText()).includes(title), 'the rows do not reach assistive technology');
     // The rows as the accessible view gives them, against the grid.
     const readerRows = () => run.page.$$eval('#reader-rows [role="listitem"]', (items) =>
       items.map((item) => item.textContent.trimEnd()));

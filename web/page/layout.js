@@ -113,6 +113,7 @@ function createLayout(terminal) {
   function showKeyRow() {
     const shown = keyRowWanted ?? coarse.matches;
     keyRow.hidden = !shown;
+    document.body.classList.toggle('with-key-row', shown);
     keyRowSwitch.setAttribute('aria-pressed', String(shown));
   }
   keyRowSwitch.addEventListener('click', () => {

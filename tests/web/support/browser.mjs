@@ -57,11 +57,10 @@ const contentTypes = {
   '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// A static server of the site folder on 127.0.0.1, as any web host would
-// serve it; some hosts do not know the type of a .wasm file.
-export async function serveSite({ wasmType = contentTypes['.wasm'] } = {}) {
+// A static server of the site folder (or another, root) on 127.0.0.1, as any
+// web host would serve it; some hosts do not know the type of a .wasm file.
+export async function serveSite({ wasmType = contentTypes['.wasm'], root = join(pageDirectory, 'site') } = {}) {
   const types = { ...contentTypes, '.wasm': wasmType };
-  const root = join(pageDirectory, 'site');
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(root, path.endsWith('/') ? `${path}index.html` : path);

@@ -153,9 +153,9 @@ PosixTerminal::~PosixTerminal() {
         // The last frame and the restore go out in one write. The restore stays
         // armed until that write is through, in case a signal cuts it short.
         if (!too_small_) renderer_.frame(pending_);
-        const std::string restore = restore_sequence();
-        arm_restore(std::string(kCancelSequence) + restore);
-        pending_ += restore;
+        make_restore();
+        arm_restore(restore_);
+        pending_ += std::string_view(restore_).substr(kCancelSequence.size());
         write_pending();
         arm_restore({});
     }
@@ -169,11 +169,12 @@ void PosixTerminal::arm_restore(std::string_view bytes) {
 }
 
 // The drawing's modes put back, and the cursor on a line of its own for the
-// shell that follows (after a break with standard output redirected, say).
-std::string PosixTerminal::restore_sequence() const {
-    std::string restore = renderer_.restore_sequence();
-    if (!restore.empty() && cursor_col_ != 1) restore += "\r\n";
-    return restore;
+// shell that follows (after a break with standard output redirected, say),
+// after the cancel of an escape sequence that a signal may have cut off.
+void PosixTerminal::make_restore() {
+    restore_.assign(kCancelSequence);
+    renderer_.append_restore_sequence(restore_);
+    if (restore_.size() > kCancelSequence.size() && cursor_col_ != 1) restore_ += "\r\n";
 }
 
 RenderOptions PosixTerminal::render_options() const {
@@ -201,10 +202,10 @@ void PosixTerminal::flush() {
     if (pending_.empty()) return;
     // Armed first: a signal may end the run while a long frame is on its way,
     // perhaps in the middle of an escape sequence.
-    const std::string restore = restore_sequence();
-    arm_restore(std::string(kCancelSequence) + restore);
+    make_restore();
+    arm_restore(restore_);
     write_pending();
-    arm_restore(restore);
+    arm_restore(std::string_view(restore_).substr(kCancelSequence.size()));
 }
 
 // Every byte, or the screen the terminal shows is no longer the one the next

@@ -41,7 +41,7 @@ public:
 
 private:
     void ask_to_grow(int rows, int columns);
-    std::string restore_sequence() const;
+    void make_restore();
     void arm_restore(std::string_view bytes);
     void flush();
     void take_key(Key key);
@@ -68,6 +68,7 @@ private:
     Renderer renderer_;
     std::deque<Key> keys_;
     std::string pending_;  // drawn, not yet written
+    std::string restore_;  // the cancel, then the drawing's restore
 };
 
 }  // namespace zelvaronic

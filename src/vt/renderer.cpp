@@ -408,7 +408,7 @@ std::optional<Renderer::Drawing> Renderer::draw_scrolled(const CellGrid& cells, 
     if (lines < 1 || top < 1 || bottom > kScreenRows || bottom - top < lines) return std::nullopt;
     // Only where the terminal holds all 25 rows inside its scroll region.
     if (options_.rows < kScreenRows || options_.columns < kScreenColumns) return std::nullopt;
-    const CellGrid& front = front_.cells;
+    const CellGrid& front = this->front().cells;
     CellGrid shifted = front;
     for (int row = top; row <= bottom - lines; ++row) shifted[row - 1] = front[row - 1 + lines];
     for (int row = bottom - lines + 1; row <= bottom; ++row) shifted[row - 1] = kBlankGrid[row - 1];
@@ -445,11 +445,13 @@ void Renderer::put_cursor(std::string& out, const Front& wanted) {
 }
 
 void Renderer::want(const Screen& screen) {
-    wanted_.cells = screen.cells();
-    wanted_.row = screen.row();
-    wanted_.col = screen.col();
-    wanted_.cursor = screen.cursor_style();
-    wanted_.scroll_count = screen.scroll_count();
+    Front& wanted = coming();
+    wanted.cells = screen.cells();
+    wanted.row = screen.row();
+    wanted.col = screen.col();
+    wanted.cursor = screen.cursor_style();
+    wanted.scroll_count = screen.scroll_count();
+    wanted_new_ = true;
     wanted_view_top_ = screen.view_top();
     wanted_view_bottom_ = screen.view_bottom();
     wanted_given_ = true;
@@ -468,7 +470,7 @@ std::string Renderer::frame(const Screen& screen) {
 
 // The view rows tell which regions the model may have scrolled.
 void Renderer::draw(std::string& out) {
-    const Front& wanted = wanted_;
+    const Front& wanted = wanted_new_ ? coming() : front();
     const bool full = !drawn_;
     if (full) {
         wire_ = Wire{};
@@ -484,18 +486,19 @@ void Renderer::draw(std::string& out) {
         // Full rows run on into the next ones by the terminal's own wrap.
         out += kAutowrapOn;
     }
-    Drawing start{{}, wire_};
+    Drawing start{std::move(cells_bytes_), wire_};
+    start.bytes.clear();
     if (full) {
         // Terminals erase in the current background: the screen is then all
         // blanks, and only what is not blank is drawn.
         set_colours(start.bytes, start.wire, kBlank.attribute);
         start.bytes += kEraseScreen;
     }
-    Drawing best = draw_cells(wanted.cells, full ? kBlankGrid : front_.cells, std::move(start));
+    Drawing best = draw_cells(wanted.cells, full ? kBlankGrid : front().cells, std::move(start));
     // The model counts its scrolls, which tells how far rows may have moved;
     // the terminal moves them itself when that makes the frame shorter.
-    if (!full && !best.bytes.empty() && wanted.scroll_count > front_.scroll_count) {
-        const long scrolls = wanted.scroll_count - front_.scroll_count;
+    if (!full && !best.bytes.empty() && wanted.scroll_count > front().scroll_count) {
+        const long scrolls = wanted.scroll_count - front().scroll_count;
         const int view_top = wanted_view_top_;
         const std::pair<int, int> regions[] = {
             {view_top, wanted_view_bottom_}, {view_top, kScreenRows}, {1, kScreenRows}};
@@ -509,16 +512,14 @@ void Renderer::draw(std::string& out) {
     // cells from where it stands is just typing.
     const bool hide = best.moved && cursor_visible_;
     if (hide) cursor_visible_ = false;
-    if (out.empty() && !hide && out.capacity() < best.bytes.size()) {
-        out = std::move(best.bytes);
-    } else {
-        if (hide) out += kHideCursor;
-        out += best.bytes;
-    }
+    if (hide) out += kHideCursor;
+    out += best.bytes;
     wire_ = best.wire;
     put_cursor(out, wanted);
     if (best.autowrap_off) out += kAutowrapOn;
-    front_ = wanted;
+    cells_bytes_ = std::move(best.bytes);  // its room for the next frame
+    if (wanted_new_) front_at_ = 1 - front_at_;
+    wanted_new_ = false;
     drawn_ = ever_drawn_ = true;
 }
 
@@ -535,16 +536,19 @@ std::string Renderer::redraw() {
 }
 
 std::string Renderer::restore_sequence() const {
-    if (!ever_drawn_) return {};
     std::string out;
-    out.reserve(40);
+    append_restore_sequence(out);
+    return out;
+}
+
+void Renderer::append_restore_sequence(std::string& out) const {
+    if (!ever_drawn_) return;
     if (scroll_region_set_) out += kScrollRegionWhole;  // this also homes the cursor
-    append_position(out, cursor_row(front_), cursor_col(front_));
+    append_position(out, cursor_row(front()), cursor_col(front()));
     out += kResetColours;
     out += kAutowrapOn;
     if (cursor_shape_ || !cursor_shape_known_) out += shape_sequence(options_.shapes, std::nullopt);
     out += kShowCursor;
-    return out;
 }
 
 }  // namespace zelvaronic

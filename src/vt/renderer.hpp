@@ -50,6 +50,7 @@ public:
     // content and the cursor where the console's cursor is. Empty before the
     // first frame.
     std::string restore_sequence() const;
+    void append_restore_sequence(std::string& out) const;
 
 private:
     // What a frame puts on the terminal.
@@ -91,12 +92,19 @@ private:
     int drawn_rows() const;
     int drawn_columns() const;
 
+    // The front and the screen wanted next, in two places that change roles
+    // when a frame is drawn, so that no screen is copied for it.
+    const Front& front() const { return fronts_[front_at_]; }
+    Front& coming() { return fronts_[1 - front_at_]; }
+
     RenderOptions options_;
-    Front wanted_;
+    Front fronts_[2];
+    int front_at_ = 0;
+    bool wanted_new_ = false;  // coming() holds a screen not drawn yet
     int wanted_view_top_ = 1;  // the rows the model may have scrolled
     int wanted_view_bottom_ = kScreenRows;
     bool wanted_given_ = false;
-    Front front_;
+    std::string cells_bytes_;  // the frame's cells, kept for its room
     bool drawn_ = false;       // the front is what the terminal shows
     bool ever_drawn_ = false;  // the terminal's modes were touched
     bool scroll_region_set_ = false;

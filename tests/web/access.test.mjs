@@ -82,6 +82,8 @@ test('the switch is a button named Erişilebilir; on, the rows are text and the 
     assert.ok(!(await accessibleText()).includes(title), 'the grid reaches assistive technology with the view off');
     await turnReader(run, true);
     assert.ok((await accessibleText()).includes(title), 'the rows do not reach assistive technology');
+    assert.equal(await run.page.$eval('#asked', (region) => region.textContent), texts['student-prompt'],
+      'the question is not said when the view is turned on');
     // The rows as the accessible view gives them, against the grid.
     const readerRows = () => run.page.$$eval('#reader-rows [role="listitem"]', (items) =>
       items.map((item) => item.textContent.trimEnd()));
@@ -89,7 +91,19 @@ test('the switch is a button named Erişilebilir; on, the rows are text and the 
     const asked = () => run.page.$eval('#asked', (region) => region.textContent);
     assert.equal(await run.page.$eval('#asked', (region) => region.getAttribute('aria-live')), 'polite');
 
-    await run.enter('45');
+    // Said once a question: the next keys of the same answer say nothing new.
+    const announcements = () => run.page.evaluate(() => window.announcements);
+    await run.page.evaluate(() => {
+      window.announcements = [];
+      new MutationObserver(() => window.announcements.push(document.getElementById('asked').textContent))
+        .observe(document.getElementById('asked'), { childList: true, characterData: true, subtree: true });
+    });
+    await run.type('4');
+    await run.settle();
+    await run.type('5');
+    await run.settle();
+    assert.deepEqual(await announcements(), []);
+    await run.press('Enter');
     await run.settle();
     assert.deepEqual(await readerRows(), await gridRows());
     assert.equal(await asked(), texts['data-screen']);

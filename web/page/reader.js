@@ -10,6 +10,7 @@ function createReader(terminal) {
   const asked = document.getElementById('asked');
   const toggle = document.getElementById('reader-switch');
   let on = false;
+  let lastQuestion = null;
 
   const rowText = (y) => {
     const buffer = terminal.buffer.active;
@@ -40,12 +41,27 @@ function createReader(terminal) {
     return '';
   }
 
+  // The line being asked, said once a question. A wait for the next key of
+  // the same answer (the rest of the screen as it was, the cursor on the same
+  // row) is no new question: the screen reader says the typed keys itself.
+  function announce() {
+    const cursorRow = terminal.buffer.active.cursorY;
+    const others = [];
+    for (let y = 0; y < terminal.rows; y += 1) if (y !== cursorRow) others.push(rowText(y));
+    const question = `${cursorRow}\n${others.join('\n')}`;
+    if (question === lastQuestion) return;
+    lastQuestion = question;
+    asked.textContent = askedLine();
+  }
+
   function turn(wanted) {
     on = wanted;
     section.hidden = !on;
     toggle.setAttribute('aria-pressed', String(on));
     asked.textContent = '';
+    lastQuestion = null;
     showRows();
+    if (on) announce();
   }
   toggle.addEventListener('click', () => turn(!on));
 
@@ -56,12 +72,11 @@ function createReader(terminal) {
       section.setAttribute('aria-label', texts.reader);
       rows.setAttribute('aria-label', texts.readerRows);
     },
-    // The program waits for a key: the rows as they are now, and the line
-    // being asked said once.
+    // The program waits for a key: the rows as they are now.
     waiting() {
       if (!on) return;
       showRows();
-      asked.textContent = askedLine();
+      announce();
     },
   };
 }

@@ -75,9 +75,9 @@ test('after one online load the page reloads offline, and takes a rebuilt page o
     const build = (await page.$eval('meta[name="zelvaronic-build"]', (meta) => meta.content));
     assert.match(build, /^[0-9a-f]{12}$/);
     assert.match(await buildShown(page), new RegExp(build));
-    // Kept once the service worker has the files and serves the page.
+    // Kept once the service worker has the files and serves the page: no
+    // second load needed.
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.reload();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
     assert.deepEqual(await page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('zelvaronic-'))),
       [`zelvaronic-${build}`]);

@@ -40,7 +40,7 @@ void work_out_case(DesignRow& row, const Selection& selection) {
 
 // The exchanger for the tube and the velocity, on a worked-out case. It
 // writes the tube, the sizing and the passes of the state, and the row's
-// progress (CaseDesigns sets them back for each design).
+// progress and searched count (CaseDesigns sets them back for each design).
 void work_out_exchanger(DesignRow& row, const Selection& selection) {
     ProgramState& s = row.state;
     const DesignPoint& point = row.point;
@@ -60,6 +60,7 @@ void work_out_exchanger(DesignRow& row, const Selection& selection) {
         row.outcome = Outcome::NoPassFits;
         return;
     }
+    row.searched_passes = s.passes.n_pass;
     if (selection.passes) {
         row.done = {Stage::PassLayout, 0};
         s.passes.n_pass = *selection.passes;
@@ -121,6 +122,7 @@ const DesignRow& CaseDesigns::design(const DesignPoint& point) {
     row_.done = case_done_;
     row_.outcome = case_outcome_;
     row_.fault = case_fault_;
+    row_.searched_passes = 0;
     row_.state.tube = TubeSize{};
     row_.state.sizing = SizingResult{};
     row_.state.passes = PassChoice{};

@@ -55,6 +55,7 @@ struct DesignRow {
     Progress done{Stage::Defaults, 0};
     Outcome outcome = Outcome::Sized;
     std::optional<RunTimeFault> fault{};
+    float searched_passes = 0;  // the search's count, once it found one, before a count typed for it
 
     // Whether the value stored at this step was reached.
     bool has(Progress needed) const { return needed <= done; }

@@ -34,7 +34,12 @@ report::DesignTried design_tried(const DesignRow& row) {
         return d;
     }
     d.sizing = row.state.sizing;
-    if (row.has({Stage::PassLayout, kWholeStage})) report::take_passes(d, row.state.passes);
+    // The row holds the search's own count: no second search to tell a typed
+    // count from it.
+    if (row.has({Stage::PassLayout, kWholeStage})) {
+        d.passes = row.state.passes;
+        d.passes_typed = row.state.passes.n_pass != row.searched_passes;
+    }
     return d;
 }
 

@@ -11,8 +11,6 @@ namespace zelvaronic::key {
 
 namespace {
 
-constexpr std::string_view kNotReached = "-";
-
 constexpr std::size_t column(std::string_view name) {
     for (std::size_t c = 0; c < report::kTableColumns.size(); ++c)
         if (report::kTableColumns[c] == name) return c;
@@ -55,7 +53,7 @@ Verdict verify_report(std::string_view content, const LineReader& read_line) {
             // A run may leave a design before its pass screen (to design
             // again, for a new student, or by its end): the report then has
             // no pass count for it, though the key would find one.
-            if (read.rows[i][kPassCount] == kNotReached && read.rows[i][kRatio] == kNotReached) {
+            if (read.rows[i][kPassCount] == report::kNotReached && read.rows[i][kRatio] == report::kNotReached) {
                 tried.passes.reset();
                 tried.passes_typed = false;
             }

@@ -13,8 +13,6 @@ namespace zelvaronic::report {
 
 namespace {
 
-constexpr std::string_view kNotReached = "-";
-
 std::string shown(float value) {
     std::string text = number_text(value);
     if (!text.empty() && text.front() == ' ') text.erase(0, 1);

@@ -49,7 +49,10 @@ bool take_passes(DesignTried& design, const PassChoice& shown);
 
 // The table of designs: its column names (the answer key's names) and the
 // cells of one design, each one word: a number as the screens show it
-// without the sign blank, "-" for a value not reached.
+// without the sign blank, kNotReached for a value not reached: a dash, but
+// not the hyphen, which the text of a PDF joins to the next line when it
+// ends one.
+inline constexpr std::string_view kNotReached = "—";
 inline constexpr std::array<std::string_view, 11> kTableColumns = {
     "student", "flow", "tube", "v_c", "N_tubes", "D_shell", "K", "A", "L_single", "n_pass", "LD",
 };

@@ -75,7 +75,7 @@ TEST(Report, KeepsARedesignAndASecondStudentApart) {
     ASSERT_TRUE(read);
     ASSERT_EQ(read->rows.size(), 2u);
     EXPECT_EQ(read->rows[0][1], "parallel");
-    EXPECT_EQ(read->rows[0][9], "-") << "the pass screen was not reached by the first design";
+    EXPECT_EQ(read->rows[0][9], report::kNotReached) << "the pass screen was not reached by the first design";
     EXPECT_EQ(read->rows[1][9], "6");
     EXPECT_EQ(read->reproduce_lines[1], "zelvaronic-key --students 45 --flow counter --tube 5 --velocity .5");
 }
@@ -89,7 +89,7 @@ TEST(Report, AFaultInTheDesignCycleIsADesignOfItsOwn) {
     ASSERT_TRUE(read);
     ASSERT_EQ(read->rows.size(), 2u);
     EXPECT_EQ(read->rows[0][3], "-1");
-    EXPECT_EQ(read->rows[0][4], "-");
+    EXPECT_EQ(read->rows[0][4], report::kNotReached);
     EXPECT_EQ(read->rows[1][4], "9");
     EXPECT_NE(html.find("tasarım hatayla bitti"), std::string::npos);
     EXPECT_NE(html.find("*Break*"), std::string::npos) << "the screen of the break is the last one";

@@ -13,6 +13,7 @@
 
 #include "process.hpp"
 #include "program_run.hpp"
+#include "report/design_tried.hpp"
 #include "report/report_reading.hpp"
 #include "screen_texts.hpp"
 #include "session_script.hpp"
@@ -108,7 +109,7 @@ TEST_P(EveryEnding, GivesAReportThatVerifies) {
 
     // One digit of the last design's K changed, where the check reads it.
     const report::ReadReport& read = reports.front();
-    if (read.rows.empty() || read.rows.back()[6] == "-") return;
+    if (read.rows.empty() || read.rows.back()[6] == report::kNotReached) return;
     const std::string last = std::to_string(read.rows.size());
     const std::size_t row = report.rfind("\n#" + last + " ");
     const std::size_t k = report.find(" " + read.rows.back()[6] + " ", row);

@@ -269,7 +269,7 @@ class Reports(unittest.TestCase):
                 for name, cell in zip(names, cells):
                     if name in ("flow", "tube"):
                         continue
-                    self.assertEqual(reproduced[name] or "-", cell, name)
+                    self.assertEqual(reproduced[name] or "—", cell, name)
 
     def test_the_sheet_shows_the_exercises_own_screens(self):
         html = self.sheet(*STUDENT_45)

@@ -54,45 +54,68 @@ function verified(file) {
   return spawnSync(key, ['--verify', file], { encoding: 'utf8' });
 }
 
-test('the reference session reported, printed and verified', async () => {
+// A session typed into the page, its report printed: the report's HTML and
+// the PDF's text with and without -layout, in the folder.
+async function printedReport(session) {
   const run = await PageRun.open(browser, where);
   let html;
   try {
-    await replay(run, readSession(goldenDirectory, 'student-45'));
+    await replay(run, readSession(goldenDirectory, session));
     html = await run.page.evaluate(() => window.zelvaronic.report());
     assert.deepEqual(run.errors, [], 'errors in the page');
   } finally {
     await run.close();
   }
-  assert.match(html, /<svg/, 'the picture');
-  assert.match(html, /zelvaronic-key --students 45 --flow counter --tube 5 --velocity \.5 --passes 4/);
-  writeFileSync(join(folder, 'report.html'), html);
-
+  const file = (name) => join(folder, `${session}-${name}`);
+  writeFileSync(file('report.html'), html);
   const page = await browser.newPage();
   try {
     await page.setContent(html, { waitUntil: 'load' });
-    writeFileSync(join(folder, 'report.pdf'), await page.pdf({ format: 'A4', preferCSSPageSize: true }));
+    writeFileSync(file('report.pdf'), await page.pdf({ format: 'A4', preferCSSPageSize: true }));
   } finally {
     await page.close();
   }
-  const pages = Number(execFileSync('pdfinfo', [join(folder, 'report.pdf')], { encoding: 'utf8' })
+  execFileSync('pdftotext', ['-layout', file('report.pdf'), file('layout.txt')]);
+  execFileSync('pdftotext', [file('report.pdf'), file('plain.txt')]);
+  const pages = Number(execFileSync('pdfinfo', [file('report.pdf')], { encoding: 'utf8' })
     .match(/^Pages:\s+(\d+)/m)[1]);
+  return { html, pages, file };
+}
+
+test('the reference session reported, printed and verified', async () => {
+  const { html, pages, file } = await printedReport('student-45');
+  assert.match(html, /<svg/, 'the picture');
+  assert.match(html, /zelvaronic-key --students 45 --flow counter --tube 5 --velocity \.5 --passes 4/);
   assert.ok(pages >= 1 && pages <= 2, `${pages} pages`);
 
   // Laid out as printed, each row of a screen stands on a line of the text,
   // beside the row of the screen next to it.
-  execFileSync('pdftotext', ['-layout', join(folder, 'report.pdf'), join(folder, 'layout.txt')]);
-  execFileSync('pdftotext', [join(folder, 'report.pdf'), join(folder, 'plain.txt')]);
-  const lines = readFileSync(join(folder, 'layout.txt'), 'utf8').split('\n').map(squeezed);
+  const lines = readFileSync(file('layout.txt'), 'utf8').split('\n').map(squeezed);
   for (const row of goldenRows('student-45')) {
     assert.ok(lines.some((line) => line.includes(row)), `the PDF's text lacks the row "${row}"`);
   }
 
   if (!key) return;  // the key's own tests check it where it is not built
-  for (const file of ['report.html', 'layout.txt', 'plain.txt']) {
-    const check = verified(join(folder, file));
-    assert.equal(check.status, 0, `${file}: ${check.stdout}${check.stderr}`);
+  for (const name of ['report.html', 'layout.txt', 'plain.txt']) {
+    const check = verified(file(name));
+    assert.equal(check.status, 0, `${name}: ${check.stdout}${check.stderr}`);
   }
+});
+
+test('a redesign and a second student, printed: genuine, and one digit changed is named', { skip: !key }, async () => {
+  const { file } = await printedReport('corrections');
+  for (const name of ['report.html', 'layout.txt', 'plain.txt']) {
+    const check = verified(file(name));
+    assert.equal(check.status, 0, `${name}: ${check.stdout}${check.stderr}`);
+  }
+  const text = readFileSync(file('plain.txt'), 'utf8');
+  const line = text.match(/^#3 .*$/m)[0];
+  const cells = line.split(' ');
+  cells[7] = cells[7].replace(/\d/, (digit) => String((Number(digit) + 1) % 10));  // K
+  writeFileSync(file('edited.txt'), text.replace(line, cells.join(' ')));
+  const check = verified(file('edited.txt'));
+  assert.equal(check.status, 1, check.stdout + check.stderr);
+  assert.match(check.stdout, /design #3 K: the report has/);
 });
 
 test('the Rapor button opens the report in a window of its own', async () => {

@@ -49,6 +49,8 @@ struct Request {
 };
 
 constexpr std::string_view kReportFormat = "report";
+// A report is some 100 kB and the sheet is written whole: a class's worth.
+constexpr std::size_t kMostReports = 200;
 
 // The options as typed; each is read by the selection's own rules.
 struct Typed {
@@ -236,6 +238,9 @@ Request read_request(const CLI::App& app, const Typed& typed) {
     if (designs > static_cast<double>(kMostDesigns))
         throw BadInput("the selection has " + std::to_string(static_cast<long long>(designs)) +
                        " designs; one run makes at most " + std::to_string(kMostDesigns));
+    if (request.report && designs > static_cast<double>(kMostReports))
+        throw BadInput("--format report makes a report of each design, at most " + std::to_string(kMostReports) +
+                       "; the selection has " + std::to_string(static_cast<long long>(designs)));
     if (!request.plot_file.empty() && designs != 1)
         throw BadInput("--plot draws one design; the selection has " + std::to_string(static_cast<long long>(designs)));
     return request;

@@ -317,6 +317,7 @@ class Refusals(unittest.TestCase):
         (["--tube", "12"], "not in the catalogue"),
         (["--tube", "0"], "not in the catalogue"),
         (["--flow", "cross"], "not parallel, counter or both"),
+        (["--format", "report"], "at most 200"),
         (["--format", "xml"], "'xml' is not text, sheet, csv or json"),
         (["--csv-locale", "tr"], "for --format csv"),
         (["--format", "csv", "--csv-locale", "fr"], "fr"),

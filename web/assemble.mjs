@@ -53,11 +53,12 @@ for (const [name, bytes] of Object.entries(files)) writeFileSync(join(site, name
 // The single file: styles and scripts in place of their links, the program's
 // WebAssembly as base64 text that the page compiles itself. "</script" inside
 // a script would end it early, so it is written with an escaped slash. It is
-// not installed, so it goes without the manifest.
+// not installed and fetches nothing, so it goes without the manifest and the
+// early fetch of the WebAssembly.
 const text = (name) => files[name].toString('utf8');
 const inlineScript = (name) => `<script>${text(name).replace(/<\/script/gi, '<\\/script')}</script>`;
 let html = text('index.html');
-html = html.replace(/<link rel="manifest"[^>]*>\n/, '');
+html = html.replace(/<link rel="(manifest|preload)"[^>]*>\n/g, '');
 html = html.replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => `<style>${text(name)}</style>`);
 html = html.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => inlineScript(name));
 const wasm = files['zelvaronic.wasm'].toString('base64');

@@ -17,7 +17,7 @@ const pageTexts = {
     report: 'Rapor',
     pictureTitle: 'Büyütmek ya da geri küçültmek için tıklayın (Esc de küçültür)',
     buildId: 'Sürüm',
-    touchHint: 'Yazmak için ekrana dokunun ya da alttaki tuşları kullanın.',
+    touchHint: 'Yazmak için ekrana dokunun ya da sayfanın tuşlarını kullanın.',
     turnHint: 'Harfler küçük: daha büyük bir ekran için telefonu yan çevirin.',
     help: 'Tarayıcının kendine ayırdığı tuşların yerine eşleri: Ctrl+N için End, Ctrl+K için Home, ' +
       'Ctrl+E için Ctrl+End, Ctrl+B / Ctrl+F için Ctrl+← / Ctrl+→, Ctrl+R için Ins, Ctrl+U için Esc; ' +
@@ -40,7 +40,7 @@ const pageTexts = {
     report: 'Report',
     pictureTitle: 'Click to enlarge or to shrink again (Esc shrinks it too)',
     buildId: 'Build',
-    touchHint: 'Tap the screen to type, or use the keys below.',
+    touchHint: 'Tap the screen to type, or use the keys of the page.',
     turnHint: 'Small letters: turn the phone sideways for a larger screen.',
     help: 'Where the browser keeps a key for itself, its twin does the same: End for Ctrl+N, Home for Ctrl+K, ' +
       'Ctrl+End for Ctrl+E, Ctrl+← / Ctrl+→ for Ctrl+B / Ctrl+F, Ins for Ctrl+R, Esc for Ctrl+U; ' +

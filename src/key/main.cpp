@@ -49,7 +49,7 @@ struct Request {
 };
 
 constexpr std::string_view kReportFormat = "report";
-// A report is some 100 kB and the sheet is written whole: a class's worth.
+// A report is some tens of kB and the sheet is written whole: a class's worth.
 constexpr std::size_t kMostReports = 200;
 
 // The options as typed; each is read by the selection's own rules.

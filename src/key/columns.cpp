@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 9> kTubeNames = {
 
 // In the order of their enumerations.
 constexpr std::array<std::string_view, 3> kOutcomeNames = {"sized", "no-pass-count-fits", "fault"};
-constexpr std::array<std::string_view, 4> kCauseNames = {"temperature-differences", "no-tubes", "negative-velocity",
-                                                         "other"};
+constexpr std::array<std::string_view, 5> kCauseNames = {"temperature-differences", "no-tubes", "negative-velocity",
+                                                         "design-data", "other"};
 constexpr std::array<std::string_view, 2> kFlowNames = {"parallel", "counter"};
 constexpr std::string_view kOwnTubeName = "User defined";
 constexpr std::string_view kOwnTubeNumber = "user";

@@ -13,6 +13,7 @@ enum class FaultCause {
     TemperatureDifferences,  // the LMTD: the end differences are of opposite sign, or one is zero
     NoTubes,                 // the tube count rounded down to 0
     NegativeVelocity,        // a cold-water velocity below zero, from the step that uses it
+    DesignData,              // Q, Mh or Mc_s: the data and the properties alone, whatever was chosen after them
     Other,                   // any other formula; see the quantity
 };
 

@@ -24,6 +24,9 @@ std::vector<std::string> hint_lines(const FaultTexts& t, const FaultDiagnosis& d
         case FaultCause::TemperatureDifferences: return lines(t.temperature_differences);
         case FaultCause::NoTubes: return lines(t.no_tubes);
         case FaultCause::NegativeVelocity: return lines(t.negative_velocity);
+        case FaultCause::DesignData:
+            return {std::string(t.uncomputed) + std::string(name_of(t, diagnosis.quantity)) + ".",
+                    std::string(t.data_to_change)};
         case FaultCause::Other: break;
     }
     return {std::string(t.uncomputed) + std::string(name_of(t, diagnosis.quantity)) + ".",

@@ -140,6 +140,7 @@ inline constexpr ScreenTexts kEnglishTexts{
                                   "An empty entry or 0 is taken as 0.5 m/s."},
             .uncomputed = "Cannot be computed with these values: ",
             .what_to_change = "Change the flow direction, the tube or the velocity; if need be, the data.",
+            .data_to_change = "Flow, tube and velocity play no part in it: correct the data (other key).",
             .footer = " ENTER: design again with the same data and properties, other key: new student  ",
         },
 };

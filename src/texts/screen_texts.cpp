@@ -103,7 +103,7 @@ constexpr bool every_text(const ScreenTexts& t, auto&& holds) {
                 all(std::array{p.count, p.ratio, p.ratio_bounds, p.length, p.diameter, p.question, p.count_prompt,
                                p.count_entry, p.no_fit}) &&
                 all(x.temperature_differences) && all(x.no_tubes) && all(x.negative_velocity) &&
-                all(std::array{x.unknown_quantity, x.uncomputed, x.what_to_change, x.footer});
+                all(std::array{x.unknown_quantity, x.uncomputed, x.what_to_change, x.data_to_change, x.footer});
     for (const QuantityName& quantity : x.quantities) held = held && holds(quantity.name);
     return held;
 }

@@ -115,6 +115,7 @@ struct FaultTexts {
     TwoLines negative_velocity;
     Text uncomputed;  // before the quantity's name
     Text what_to_change;
+    Text data_to_change;  // for a value of the data alone
     Text footer;  // 80 characters
 };
 

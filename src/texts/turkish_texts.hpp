@@ -143,6 +143,7 @@ inline constexpr ScreenTexts kTurkishTexts{
                                   "Boş giriş ya da 0, 0.5 m/sn olarak alınır."_cp},
             .uncomputed = "Bu değerlerle hesaplanamayan büyüklük: "_cp,
             .what_to_change = "Akış yönünü, boruyu ya da hızı değiştirin; gerekirse verileri düzeltin."_cp,
+            .data_to_change = "Akış yönü, boru ve hız buna etki etmez: verileri düzeltin (diğer bir tuş)."_cp,
             .footer = " ENTER: aynı veri ve özelliklerle yeniden tasarım, diğer bir tuş: okul numarası "_cp,
         },
 };

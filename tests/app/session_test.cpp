@@ -126,6 +126,12 @@ std::vector<std::string> not_computed(const std::string& quantity) {
             "Akış yönünü, boruyu ya da hızı değiştirin; gerekirse verileri düzeltin."};
 }
 
+// The heat load and the hot flow come from the data alone.
+std::vector<std::string> not_computed_from_data(const std::string& quantity) {
+    return {"Bu değerlerle hesaplanamayan büyüklük: " + quantity + ".",
+            "Akış yönü, boru ve hız buna etki etmez: verileri düzeltin (diğer bir tuş)."};
+}
+
 struct DesignFault {
     const char* name;
     std::string_view keys;  // from the student number to the fault
@@ -148,13 +154,13 @@ const std::vector<DesignFault> kDesignFaults = {
     {"fractional tube on the first design", "45\r  2\r2.5\r0.5\r",
      "Division by zero in module ZELVA    at address 0014:0006", not_computed("boru sayısı")},
     {"hot water that does not cool", "45\r\r\r\r\r67.5\r\r 2\r5\r0.5\r",
-     "Division by zero in module ZELVA    at address 0014:0004", not_computed("sıcak su debisi (Mh)")},
+     "Division by zero in module ZELVA    at address 0014:0004", not_computed_from_data("sıcak su debisi (Mh)")},
     {"negative cold-water flow", "45\r\r\r\r\r\r-1000\r 2\r5\r0.5\r",
      "Illegal function call in module ZELVA    at address 0014:000A", not_computed("ayna çapı")},
     {"cold water that does not warm", "45\r\r\r20\r\r\r\r 2\r5\r0.5\r",
      "Division by zero in module ZELVA    at address 0014:0012", not_computed("toplam ısı geçiş katsayısı (K)")},
     {"a cold-water flow too large for the heat duty", "45\r\r\r\r\r\r1E38\r 2\r5\r0.5\r",
-     "Overflow in module ZELVA    at address 0014:0003", not_computed("ısı yükü (Q)")},
+     "Overflow in module ZELVA    at address 0014:0003", not_computed_from_data("ısı yükü (Q)")},
 };
 
 // The row of the screen that starts with the text; 0 when none does.

@@ -230,7 +230,7 @@ const std::vector<FaultCase> kFaultCases = {
      "Nu_c", {{"v_c", "-1"}, {"N_tubes", "-5"}}},
     {{"a hot side below 0 degrees: the hot flow, whatever the velocity", "0.5\r  1\r1\r-.4\r",
       selection("0.5", "parallel", "1", "-.4")},
-     "other", "Mh", "Mh", {{"Q", "-4881.033"}, {"v_c", "-.4"}}},
+     "design-data", "Mh", "Mh", {{"Q", "-4881.033"}, {"v_c", "-.4"}}},
     {{"an absurd student number: the flow of its design case", "1E37\r", selection("1E37", "counter", "5", "0.5")},
      "other", "Mc", "Mc", {{"Th_in", " 1.5E+37"}, {"Th_out", " 1.5E+37"}, {"Tc_avg", ""}}, false},
 };

@@ -35,8 +35,11 @@ TEST(FaultCause, FollowsTheStepAndWhatTheSizingHadReached) {
          FaultCause::Other,
          "dT1"},
         // The hot flow does not use the velocity: its sign is not the cause.
-        {"the hot flow with a negative velocity", sizing_at(&SizingResult::Mh), backwards, FaultCause::Other, "Mh"},
-        {"the heat load with a negative velocity", sizing_at(&SizingResult::Q), backwards, FaultCause::Other, "Q"},
+        {"the hot flow with a negative velocity", sizing_at(&SizingResult::Mh), backwards, FaultCause::DesignData,
+         "Mh"},
+        {"the heat load with a negative velocity", sizing_at(&SizingResult::Q), backwards, FaultCause::DesignData, "Q"},
+        {"the cold flow in kg/s", sizing_at(&SizingResult::Mc_s), ordinary, FaultCause::DesignData, "Mc_s"},
+        {"the tube wall", sizing_at(&SizingResult::t_wall), ordinary, FaultCause::Other, "t_wall"},
         {"the tube count with a negative velocity", sizing_at(&SizingResult::N_tubes), backwards,
          FaultCause::NegativeVelocity, "N_tubes"},
         {"the Nusselt number with a negative velocity", sizing_at(&SizingResult::Nu_c), backwards,

@@ -162,6 +162,7 @@ struct HintCase {
     RunTimeFault fault;
     SizingResult sizing;
     const char* first_line;
+    const char* second_line = nullptr;  // checked where given
 };
 
 // Which hint a fault gives follows from where it happened and what the
@@ -177,9 +178,11 @@ TEST(FaultScreen, TheHintFollowsTheFailedFormula) {
         {"the Nusselt number of a negative velocity", {FaultKind::IllegalFunctionCall, {fault_site::kSinglePass, 8}},
          backwards, "Soğuk suyun akış hızı pozitif olmalıdır."},
         {"the hot flow, whatever the velocity", {FaultKind::DivisionByZero, {fault_site::kSinglePass, 4}}, backwards,
-         "Bu değerlerle hesaplanamayan büyüklük: sıcak su debisi (Mh)."},
+         "Bu değerlerle hesaplanamayan büyüklük: sıcak su debisi (Mh).",
+         "Akış yönü, boru ve hız buna etki etmez: verileri düzeltin (diğer bir tuş)."},
         {"the tube count", {FaultKind::DivisionByZero, {fault_site::kSinglePass, 6}}, ordinary,
-         "Bu değerlerle hesaplanamayan büyüklük: boru sayısı."},
+         "Bu değerlerle hesaplanamayan büyüklük: boru sayısı.",
+         "Akış yönünü, boruyu ya da hızı değiştirin; gerekirse verileri düzeltin."},
         {"the overall coefficient", {FaultKind::DivisionByZero, {fault_site::kSinglePass, 18}}, ordinary,
          "Bu değerlerle hesaplanamayan büyüklük: toplam ısı geçiş katsayısı (K)."},
         {"the heat-transfer area", {FaultKind::Overflow, {fault_site::kSinglePass, 19}}, ordinary,
@@ -196,6 +199,9 @@ TEST(FaultScreen, TheHintFollowsTheFailedFormula) {
         run.terminal.type("x");
         run.show(c.fault);
         EXPECT_EQ(row_utf8(run.screen(), 12), c.first_line);
+        if (c.second_line) {
+            EXPECT_EQ(row_utf8(run.screen(), 13), c.second_line);
+        }
     }
 }
 

@@ -34,32 +34,40 @@ Float80 computed_power(Float80 x, Float80 y) {
     return checked(scale(two_to_the_minus_one(f) + kOne, whole_value(n)));
 }
 
-// The formulas raise the same tube diameter to the same exponent again and
-// again, the pass search once for every pass count: the last few powers are
-// kept, by their exact operands (a power depends on nothing else). The kept
-// bases start at 0, which no base here is.
+// The formulas raise the same tube diameters and the same Prandtl numbers to
+// the same exponents again and again, design after design, the pass search
+// once for every pass count: powers are kept in a small table by their exact
+// operands (a power depends on nothing else), each pair in the one slot its
+// bits choose, so that a look-up costs one comparison. The kept bases start at
+// 0, which no base here is.
 struct KeptPower {
     Float80 base, exponent, result;
 };
-thread_local std::array<KeptPower, 4> kept_powers{};
-thread_local std::size_t next_kept = 0;
+constexpr std::size_t kKeptPowers = 256;
+thread_local std::array<KeptPower, kKeptPowers> kept_powers{};
+
+bool same_bits(Float80 a, Float80 b) {
+    return a.significand() == b.significand() && a.exponent() == b.exponent() && a.is_negative() == b.is_negative();
+}
+
+std::size_t kept_slot(Float80 x, Float80 y) {
+    const std::uint64_t mixed = (x.significand() ^ std::rotl(y.significand(), 29) ^
+                                 static_cast<std::uint64_t>(x.exponent() * 31 + y.exponent())) *
+                                0x9E3779B97F4A7C15u;
+    return static_cast<std::size_t>(mixed >> 56) % kKeptPowers;
+}
 
 Float80 positive_power(Float80 x, Float80 y) {
-    const auto same = [](Float80 a, Float80 b) {
-        return a.significand() == b.significand() && a.exponent() == b.exponent() && a.is_negative() == b.is_negative();
-    };
-    for (const KeptPower& kept : kept_powers)
-        if (same(kept.base, x) && same(kept.exponent, y)) return kept.result;
+    KeptPower& kept = kept_powers[kept_slot(x, y)];
+    if (same_bits(kept.base, x) && same_bits(kept.exponent, y)) return kept.result;
     const Float80 result = computed_power(x, y);
-    kept_powers[next_kept] = {x, y, result};
-    next_kept = (next_kept + 1) % kept_powers.size();
+    kept = {x, y, result};
     return result;
 }
 
 bool is_whole(Float80 x) { return floor(x) == x; }
 
 }  // namespace
-
 
 extended operator/(extended a, extended b) {
     if (b.value().is_zero()) raise_fault(a.value().is_zero() ? FaultKind::Overflow : FaultKind::DivisionByZero);

@@ -108,6 +108,13 @@ TEST(Power, KeptResultsAreTheOperandsOwn) {
     EXPECT_EQ(power(1.5f, 0.4f).value(), second);
     EXPECT_EQ(power(2.5f, 0.8f).value(), third);
     EXPECT_EQ(power(1.5f, 0.8f).value(), first);
+
+    // Far more pairs than are kept, many sharing slots: each still gives the
+    // result worked out for it the first time, never a neighbour's.
+    std::vector<Float80> results;
+    for (int i = 1; i <= 700; ++i) results.push_back(power(1.0f + static_cast<float>(i) / 64.0f, 0.4f).value());
+    for (int i = 700; i >= 1; --i)
+        EXPECT_EQ(power(1.0f + static_cast<float>(i) / 64.0f, 0.4f).value(), results[i - 1]) << i;
 }
 
 TEST(NaturalLog, IsLn2TimesLog2) {

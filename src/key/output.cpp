@@ -22,7 +22,10 @@ constexpr std::array kFormatNames = std::to_array<FormatName>({
 // every row lines up with the header however many follow.
 class TableWriter : public RowWriter {
 public:
-    explicit TableWriter(std::vector<Field> fields) : fields_(std::move(fields)) {}
+    explicit TableWriter(std::vector<Field> fields) : fields_(std::move(fields)) {
+        // Worked out once, not again for every row.
+        for (const Field& field : fields_) widths_.push_back(std::max(field.widest, text_width(field.name)));
+    }
 
     void begin(std::string& out) override {
         put_line(out, [&](std::size_t i) { return std::string_view(fields_[i].name); });
@@ -39,7 +42,7 @@ private:
         for (std::size_t i = 0; i < fields_.size(); ++i) {
             const std::string_view text = text_of(i);
             out += text;
-            const std::size_t width = std::max(fields_[i].widest, text_width(fields_[i].name));
+            const std::size_t width = widths_[i];
             const std::size_t taken = text_width(text);
             if (i + 1 < fields_.size()) out.append(width - std::min(width, taken), ' ').append(kColumnGap);
         }
@@ -49,6 +52,7 @@ private:
     }
 
     std::vector<Field> fields_;
+    std::vector<std::size_t> widths_;
 };
 
 // Each design as a list of name and value, one a line, the values in one
@@ -163,15 +167,21 @@ void put_json_string(std::string& out, std::string_view text) {
 // An array of objects, one a line.
 class JsonWriter : public RowWriter {
 public:
-    explicit JsonWriter(std::vector<Field> fields) : fields_(std::move(fields)) {}
+    // Each member's name, with what stands before its value, is written out
+    // once here rather than again for every row.
+    explicit JsonWriter(const std::vector<Field>& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::string& before = before_values_.emplace_back(i > 0 ? ", " : "{");
+            put_json_string(before, fields[i].name);
+            before += ": ";
+        }
+    }
 
     void begin(std::string& out) override { out += '['; }
     void row(std::string& out, std::span<const std::string> texts) override {
-        out += rows_++ == 0 ? "\n{" : ",\n{";
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (i > 0) out += ", ";
-            put_json_string(out, fields_[i].name);
-            out += ": ";
+        out += rows_++ == 0 ? "\n" : ",\n";
+        for (std::size_t i = 0; i < before_values_.size(); ++i) {
+            out += before_values_[i];
             if (texts[i].empty())
                 out += "null";
             else
@@ -182,7 +192,7 @@ public:
     void end(std::string& out) override { out += rows_ == 0 ? "]\n" : "\n]\n"; }
 
 private:
-    std::vector<Field> fields_;
+    std::vector<std::string> before_values_;
     std::size_t rows_ = 0;
 };
 
@@ -200,7 +210,7 @@ std::unique_ptr<RowWriter> make_writer(Format format, std::vector<Field> fields,
         case Format::Text: return std::make_unique<TableWriter>(std::move(fields));
         case Format::Sheet: return std::make_unique<SheetWriter>(std::move(fields));
         case Format::Csv: return std::make_unique<CsvWriter>(std::move(fields), locale);
-        case Format::Json: return std::make_unique<JsonWriter>(std::move(fields));
+        case Format::Json: return std::make_unique<JsonWriter>(fields);
     }
     return nullptr;
 }

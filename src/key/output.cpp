@@ -90,7 +90,10 @@ public:
     CsvWriter(std::vector<Field> fields, CsvLocale locale)
         : fields_(std::move(fields)),
           separator_(locale == CsvLocale::Turkish ? ';' : ','),
-          decimal_(locale == CsvLocale::Turkish ? ',' : '.') {}
+          decimal_(locale == CsvLocale::Turkish ? ',' : '.') {
+        // One look-up a character for whether a field needs its quotes.
+        for (char c : {separator_, '"', '\r', '\n'}) quoted_[static_cast<unsigned char>(c)] = true;
+    }
 
     void begin(std::string& out) override {
         for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -120,8 +123,7 @@ private:
         put_field(out, local);
     }
     void put_field(std::string& out, std::string_view field) {
-        const bool plain =
-            std::ranges::none_of(field, [&](char c) { return c == separator_ || c == '"' || c == '\r' || c == '\n'; });
+        const bool plain = std::ranges::none_of(field, [&](char c) { return quoted_[static_cast<unsigned char>(c)]; });
         if (plain) {
             out += field;
             return;
@@ -137,6 +139,7 @@ private:
     std::vector<Field> fields_;
     char separator_;
     char decimal_;
+    std::array<bool, 256> quoted_{};
 };
 
 bool needs_json_escape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }

@@ -6,6 +6,7 @@ namespace {
 
 EditAction character_action(std::uint8_t code) {
     if (code >= 32) return EditAction::Type;  // 127 (Ctrl+Backspace) included
+    // clang-format off
     switch (code) {
         case 1: case 4: case 15: case 16: case 17: case 19:
         case 22: case 23: case 24: case 25: case 26:
@@ -28,10 +29,12 @@ EditAction character_action(std::uint8_t code) {
         case 29: return EditAction::Left;          // Ctrl+]
         default: return EditAction::Beep;          // Ctrl+G, Ctrl+L and the like
     }
+    // clang-format on
 }
 
 EditAction extended_action(std::uint8_t scan_code) {
     if (scan_code >= scan::F1 && scan_code <= scan::F10) return EditAction::Ignore;
+    // clang-format off
     switch (scan_code) {
         case scan::F11: case scan::F12: return EditAction::Ignore;
         case scan::Home: return EditAction::Home;
@@ -45,6 +48,7 @@ EditAction extended_action(std::uint8_t scan_code) {
         case scan::Delete: return EditAction::Delete;
         default: return EditAction::Beep;
     }
+    // clang-format on
 }
 
 }  // namespace

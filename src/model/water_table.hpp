@@ -10,6 +10,7 @@ namespace zelvaronic {
 // The properties of liquid water, one row per grid temperature (10 to 100 by
 // 10, then 120 to 200 by 20): rho, cp, k, mu, Pr. The temperature follows
 // from the row's position.
+// clang-format off
 inline constexpr std::array<std::string_view, 15> kPropertyRows = {
     " 997.7,1.0013,0.497,1.307E-3,9.47",
     " 998.2,0.9988,0.514,1.002E-3,7.01",
@@ -27,6 +28,7 @@ inline constexpr std::array<std::string_view, 15> kPropertyRows = {
     " 886.9,1.0530,0.581,0.151E-3,0.98",
     " 864.7,1.0740,0.572,0.136E-3,0.92",
 };
+// clang-format on
 
 // Reads the rows with the number entry syntax into the arrays, each at its
 // temperature index; every other index stays 0. The build runs this once

@@ -21,6 +21,7 @@ struct Entry {
 // 1024 / (1 + (i + 1/2)/64) rounded, but exactly 1 for i = 0 and 1/2 for
 // i = 63, whose logarithms are whole, so that an x just above or below 1
 // loses no precision to a cancelling table value.
+// clang-format off
 inline constexpr std::array<std::uint16_t, 64> kReciprocals = {
     1024, 1001, 986, 971, 957, 943, 930, 917, 904, 892, 880, 868, 857, 846, 835, 824, 814, 804, 794, 785, 776, 767,
     758, 749, 741, 732, 724, 716, 708, 701, 694, 686, 679, 672, 665, 659, 652, 646, 639, 633, 627, 621, 615,
@@ -162,5 +163,6 @@ inline constexpr std::array<Entry, 65> kTwoToTheJth64thMinusOne = {{
     {false, -129, 0xcc47104aa4449224, 0xfb3c5371e629466f},
     {false, -129, 0xd413cccfe7799211, 0x65f626cdd52afa7c},
 }};
+// clang-format on
 
 }  // namespace zelvaronic::float80_tables

@@ -12,6 +12,7 @@ struct ScanCodes {
 };
 
 // Indexed by NamedKey. Shifted cursor keys give the plain codes on the PC.
+// clang-format off
 constexpr std::array<ScanCodes, 22> kScanCodes = {{
     {72, 72, 141, 152},   // Up
     {80, 80, 145, 160},   // Down
@@ -36,21 +37,26 @@ constexpr std::array<ScanCodes, 22> kScanCodes = {{
     {133, 135, 137, 139}, // F11
     {134, 136, 138, 140}, // F12
 }};
+// clang-format on
 
 // The letter keys' scan codes are their positions on the keyboard rows.
+// clang-format off
 constexpr std::string_view kTopRow = "QWERTYUIOP";     // 16-25
 constexpr std::string_view kMiddleRow = "ASDFGHJKL";   // 30-38
 constexpr std::string_view kBottomRow = "ZXCVBNM";     // 44-50
+// clang-format on
 
 struct AltSymbol {
     std::uint8_t byte;
     std::uint8_t scan;
 };
 
+// clang-format off
 constexpr std::array<AltSymbol, 16> kAltSymbols = {{
     {'-', 130}, {'=', 131}, {'[', 26}, {']', 27}, {';', 39}, {'\'', 40}, {'`', 41}, {'\\', 43},
     {',', 51}, {'.', 52}, {'/', 53}, {'\r', 28}, {'\t', 165}, {0x7F, 14}, {0x08, 14}, {'0', 129},
 }};
+// clang-format on
 
 }  // namespace
 

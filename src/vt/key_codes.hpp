@@ -7,10 +7,12 @@
 
 namespace zelvaronic {
 
+// clang-format off
 enum class NamedKey : std::uint8_t {
     Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
+// clang-format on
 
 struct Modifiers {
     bool shift = false;

@@ -45,6 +45,7 @@ TEST_P(ScanValue, ReadsTheWholeLine) {
     EXPECT_EQ(outcome.value, GetParam().value) << '"' << GetParam().text << '"';
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EntrySyntax, ScanValue,
     ::testing::Values(
@@ -70,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"&O17", 15}, ValueCase{"&o17", 15}, ValueCase{"&17", 15}, ValueCase{"&H-1F", -31},
         ValueCase{"&HFFFF%", -1}, ValueCase{"&H1F&", 31}, ValueCase{"&H1F!", 31}),
     [](const auto& info) { return testing::spelt_name(info.param.text); });
+// clang-format on
 
 TEST(ScanNumber, MinusZeroAndVanishingNumbersGivePlusZero) {
     for (const char* text : {"-0", "-0.000", "-", "-E5"}) {
@@ -83,8 +85,10 @@ TEST(ScanNumber, MinusZeroAndVanishingNumbersGivePlusZero) {
 // nearest single, so it matches the single a compiler makes of the literal.
 TEST(ScanNumber, RoundsLikeTheLiteral) {
     const std::array<std::pair<const char*, float>, 6> cases = {{
+        // clang-format off
         {"0.1", 0.1f}, {"999.9", 999.9f}, {"4.184E-4", 4.184e-4f}, {"1.79E-3", 1.79e-3f},
         {"16777217", 16777216.0f}, {"16777219", 16777220.0f},
+        // clang-format on
     }};
     for (const auto& [text, expected] : cases) EXPECT_EQ(scan_line(text).value, expected) << text;
 }
@@ -106,6 +110,7 @@ TEST_P(ScanRefused, IsNotOneNumber) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EntrySyntax, ScanRefused,
     ::testing::Values(
@@ -122,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"1E2%", FaultKind::TypeMismatch}, RefusedCase{"2.0&", FaultKind::TypeMismatch},
         RefusedCase{"2147483648&", FaultKind::TypeMismatch}, RefusedCase{"&H10000%", FaultKind::TypeMismatch}),
     [](const auto& info) { return testing::spelt_name(info.param.text); });
+// clang-format on
 
 TEST(ScanNumber, StopsAfterTheBlanksBehindTheItem) {
     const std::string_view text = " 1.5 , 2";

@@ -39,6 +39,7 @@ struct Case {
 };
 
 TEST(KeyDecoder, SequencesOfCommonTerminals) {
+    // clang-format off
     const Case cases[] = {
         // Arrows: normal and application cursor mode.
         {"\x1b[A", {ext(72)}}, {"\x1b[B", {ext(80)}}, {"\x1b[C", {ext(77)}}, {"\x1b[D", {ext(75)}},
@@ -68,6 +69,7 @@ TEST(KeyDecoder, SequencesOfCommonTerminals) {
         // Plain bytes: Enter, Tab, Ctrl+C, Ctrl+Enter, Ctrl+@.
         {"\r", {ch(13)}}, {"\t", {ch(9)}}, {"\x03", {ch(3)}}, {"\n", {ch(10)}},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(decode(c.bytes), c.keys) << "bytes after ESC: " << (c.bytes[0] ? c.bytes + 1 : "") << " gave "
                                           << describe(decode(c.bytes));
@@ -125,6 +127,7 @@ TEST(KeyDecoder, TypedUtf8BecomesCodePage857) {
 }
 
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
+    // clang-format off
     const Case cases[] = {
         {"\x1b[99~x", {ch('x')}},         // no such key
         {"\x1b[?1;2cx", {ch('x')}},       // a terminal's reply, not a key
@@ -136,6 +139,7 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
         {"\x1b!x", {ch('x')}},            // Alt with a key that has no PC code
         {"\x1b\xc5\x9fx", {ch('x')}},     // Alt with a non-ASCII character
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << describe(decode(c.bytes));
 }
 

@@ -59,25 +59,33 @@ private:
 // column as on the screens; a blank line between designs.
 class SheetWriter : public RowWriter {
 public:
-    explicit SheetWriter(std::vector<Field> fields) : fields_(std::move(fields)) {
-        for (const Field& field : fields_) name_width_ = std::max(name_width_, text_width(field.name));
+    // Each line's name with the blanks up to the values is made once here,
+    // not again for every design.
+    explicit SheetWriter(const std::vector<Field>& fields) {
+        std::size_t name_width = 0;
+        for (const Field& field : fields) name_width = std::max(name_width, text_width(field.name));
+        for (const Field& field : fields) {
+            names_.push_back(field.name);
+            padded_names_.push_back(field.name + std::string(name_width - text_width(field.name), ' ') +
+                                    std::string(kColumnGap));
+        }
     }
 
     void begin(std::string&) override {}
     void row(std::string& out, std::span<const std::string> texts) override {
         if (rows_++ > 0) out += '\n';
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            out += fields_[i].name;
-            if (!texts[i].empty())
-                out.append(name_width_ - text_width(fields_[i].name), ' ').append(kColumnGap) += texts[i];
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (texts[i].empty())
+                out += names_[i];
+            else
+                out.append(padded_names_[i]) += texts[i];
             out += '\n';
         }
     }
     void end(std::string&) override {}
 
 private:
-    std::vector<Field> fields_;
-    std::size_t name_width_ = 0;
+    std::vector<std::string> names_, padded_names_;
     std::size_t rows_ = 0;
 };
 
@@ -211,7 +219,7 @@ std::size_t text_width(std::string_view text) {
 std::unique_ptr<RowWriter> make_writer(Format format, std::vector<Field> fields, CsvLocale locale) {
     switch (format) {
         case Format::Text: return std::make_unique<TableWriter>(std::move(fields));
-        case Format::Sheet: return std::make_unique<SheetWriter>(std::move(fields));
+        case Format::Sheet: return std::make_unique<SheetWriter>(fields);
         case Format::Csv: return std::make_unique<CsvWriter>(std::move(fields), locale);
         case Format::Json: return std::make_unique<JsonWriter>(fields);
     }

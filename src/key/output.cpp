@@ -9,6 +9,7 @@ namespace zelvaronic::key {
 namespace {
 
 constexpr std::string_view kColumnGap = "  ";
+static_assert(kColumnGap.find_first_not_of(' ') == std::string_view::npos, "the table pads with blanks");
 
 constexpr std::array kFormatNames = std::to_array<FormatName>({
     {"text", Format::Text},
@@ -44,7 +45,8 @@ private:
             out += text;
             const std::size_t width = widths_[i];
             const std::size_t taken = text_width(text);
-            if (i + 1 < fields_.size()) out.append(width - std::min(width, taken), ' ').append(kColumnGap);
+            // The padding and the gap, both blanks, in one append.
+            if (i + 1 < fields_.size()) out.append(width - std::min(width, taken) + kColumnGap.size(), ' ');
         }
         const std::size_t last = out.find_last_not_of(' ');
         out.resize(last == std::string::npos || last < start ? start : last + 1);

@@ -29,22 +29,23 @@ public:
     }
 
     void begin(std::string& out) override {
-        put_line(out, [&](std::size_t i) { return std::string_view(fields_[i].name); });
+        put_line(out, false, [&](std::size_t i) { return std::string_view(fields_[i].name); });
     }
     void row(std::string& out, std::span<const std::string> texts) override {
-        put_line(out, [&](std::size_t i) { return std::string_view(texts[i]); });
+        put_line(out, true, [&](std::size_t i) { return std::string_view(texts[i]); });
     }
     void end(std::string&) override {}
 
 private:
     template <class TextOf>
-    void put_line(std::string& out, TextOf&& text_of) {
+    void put_line(std::string& out, bool cells, TextOf&& text_of) {
         const std::size_t start = out.size();
         for (std::size_t i = 0; i < fields_.size(); ++i) {
             const std::string_view text = text_of(i);
             out += text;
             const std::size_t width = widths_[i];
-            const std::size_t taken = text_width(text);
+            // A number's text is ASCII, a byte a character: no need to count.
+            const std::size_t taken = cells && fields_[i].number ? text.size() : text_width(text);
             // The padding and the gap, both blanks, in one append.
             if (i + 1 < fields_.size()) out.append(width - std::min(width, taken) + kColumnGap.size(), ' ');
         }

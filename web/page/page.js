@@ -6,6 +6,34 @@
 'use strict';
 
 (() => {
+  // The compiled program is kept, so that a new run starts at once. Its
+  // compiling starts first of all, beside the terminal's setting up.
+  let compiled = null;
+  function compileProgram() {
+    if (!compiled) {
+      const inline = document.getElementById('zelvaronic-wasm');
+      if (inline) {
+        const text = atob(inline.textContent.trim());
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+        compiled = WebAssembly.compile(bytes);
+      } else {
+        // Compiled as it arrives where the server names its type; any other
+        // static host's answer is compiled once it is all there.
+        compiled = WebAssembly.compileStreaming(fetch('zelvaronic.wasm')).catch(() =>
+          fetch('zelvaronic.wasm').then((response) => {
+            if (!response.ok) throw new Error(`zelvaronic.wasm: ${response.status} ${response.statusText}`);
+            return response.arrayBuffer();
+          }).then((bytes) => WebAssembly.compile(bytes)));
+      }
+    }
+    return compiled;
+  }
+
+  compileProgram().catch(() => {
+    // Said on the terminal when the run asks for it.
+  });
+
   // The PC text palette in the terminal's own colour order (ANSI: 1 is red).
   const palette = {
     black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
@@ -153,6 +181,7 @@
   }
   function clearPicture() {
     pictureShown += 1;
+    if (picture.hidden && !picture.classList.contains('enlarged')) return;  // nothing to refit
     picture.hidden = true;
     picture.replaceChildren();
     enlargePicture(false);
@@ -175,29 +204,6 @@
   document.addEventListener('click', (event) => {
     if (!event.target.closest('button')) terminal.focus();
   });
-
-  // The compiled program is kept, so that a new run starts at once.
-  let compiled = null;
-  function compileProgram() {
-    if (!compiled) {
-      const inline = document.getElementById('zelvaronic-wasm');
-      if (inline) {
-        const text = atob(inline.textContent.trim());
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
-        compiled = WebAssembly.compile(bytes);
-      } else {
-        // Compiled as it arrives where the server names its type; any other
-        // static host's answer is compiled once it is all there.
-        compiled = WebAssembly.compileStreaming(fetch('zelvaronic.wasm')).catch(() =>
-          fetch('zelvaronic.wasm').then((response) => {
-            if (!response.ok) throw new Error(`zelvaronic.wasm: ${response.status} ${response.statusText}`);
-            return response.arrayBuffer();
-          }).then((bytes) => WebAssembly.compile(bytes)));
-      }
-    }
-    return compiled;
-  }
 
   // Said on the terminal itself, where the student looks.
   function cannotStart(error) {

@@ -3,9 +3,6 @@
 // that the report's own reading finds again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,29 +10,10 @@
 #include "app/report_run.hpp"
 #include "report/report_reading.hpp"
 #include "support/memory_terminal.hpp"
+#include "support/reference_report.hpp"
 
 namespace zelvaronic::testing {
 namespace {
-
-// The rows of every fixture of a golden session, trailing blanks removed.
-std::vector<std::string> golden_rows(const std::string& session) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZELVARONIC_GOLDEN_DIR) + "/" + session))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> rows;
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) {
-            const std::size_t bar = line.find('|');
-            if (line.size() < 4 || line[0] == '#' || bar != 3 || line.back() != '|') continue;
-            std::string row = line.substr(bar + 1, line.size() - bar - 2);
-            while (!row.empty() && row.back() == ' ') row.pop_back();
-            if (!row.empty()) rows.push_back(row);
-        }
-    }
-    return rows;
-}
 
 std::string report_of(MemoryTerminal& terminal) {
     ReportRun report;
@@ -51,18 +29,7 @@ TEST(Report, HoldsEveryRowOfTheReferenceSessionsWaitScreens) {
     MemoryTerminal terminal;
     terminal.type(kStudent45);
     const std::string html = report_of(terminal);
-    const std::vector<std::string> lines = report::report_lines(html);
-    for (const std::string& row : golden_rows("student-45"))
-        EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end()) << "missing row: " << row;
-
-    const std::optional<report::ReadReport> read = report::read_report(html);
-    ASSERT_TRUE(read);
-    ASSERT_EQ(read->rows.size(), 1u);
-    EXPECT_EQ(read->rows[0], (std::vector<std::string>{"45", "counter", "5", ".5", "9", ".1969008", "1069.86",
-                                                       "21.05911", "15.43335", "4", "9.797669"}));
-    EXPECT_EQ(read->reproduce_lines,
-              std::vector<std::string>{"zelvaronic-key --students 45 --flow counter --tube 5 --velocity .5 --passes 4"});
-    EXPECT_NE(html.find("<svg"), std::string::npos) << "the design's picture";
+    expect_reference_report(html, std::string(ZELVARONIC_GOLDEN_DIR) + "/student-45");
     EXPECT_NE(html.find("L/D 3 ila 6 arasında değil"), std::string::npos) << "the note on the typed count";
 }
 

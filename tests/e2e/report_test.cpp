@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,11 +15,13 @@
 #include "report/report_reading.hpp"
 #include "screen_texts.hpp"
 #include "session_script.hpp"
+#include "support/reference_report.hpp"
 
 namespace zelvaronic::e2e {
 namespace {
 
 using namespace texts;
+using testing::expect_reference_report;
 
 constexpr const char* kWithReport = "{program} --report report.html";
 
@@ -31,36 +31,23 @@ void play(ProgramRun& run, const SessionScript& script) {
     const auto texts = read_screen_texts(golden_directory());
     for (const SessionStep& step : script.steps) {
         const auto& words = step.words;
-        if (step.verb == "type") run.type(words[0]);
-        else if (step.verb == "enter") run.enter(words[0]);
-        else if (step.verb == "press") run.press(words[0]);
-        else if (step.verb == "wait" || step.verb == "expect") run.wait_text(texts.at(words.back()));
-        else if (step.verb == "answer") run.answer(texts.at(words[0]), words[1]);
-        else if (step.verb == "settle") run.wait_until_reading_keys();
+        if (step.verb == "type")
+            run.type(words[0]);
+        else if (step.verb == "enter")
+            run.enter(words[0]);
+        else if (step.verb == "press")
+            run.press(words[0]);
+        else if (step.verb == "wait" || step.verb == "expect")
+            run.wait_text(texts.at(words.back()));
+        else if (step.verb == "answer")
+            run.answer(texts.at(words[0]), words[1]);
+        else if (step.verb == "settle")
+            run.wait_until_reading_keys();
     }
 }
 
 SessionScript script_of(const std::string& session) {
     return read_session_script(golden_directory() + "/" + session + "/session.txt");
-}
-
-// The rows of a session's fixtures, trailing blanks removed, blank rows left out.
-std::vector<std::string> golden_rows(const std::string& session) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(golden_directory() + "/" + session))
-        if (entry.path().extension() == ".screen") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> rows;
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) {
-            if (line.size() < 5 || line[3] != '|' || line.back() != '|') continue;
-            std::string row = line.substr(4, line.size() - 5);
-            while (!row.empty() && row.back() == ' ') row.pop_back();
-            if (!row.empty()) rows.push_back(row);
-        }
-    }
-    return rows;
 }
 
 // zelvaronic-key --verify on the report: its exit status and its line.
@@ -82,17 +69,7 @@ std::string report_after(const std::string& session) {
 
 TEST(ReportFile, HoldsTheReferenceSessionRowForRowAndVerifies) {
     const std::string report = report_after("student-45");
-    const std::vector<std::string> lines = report::report_lines(report);
-    for (const std::string& row : golden_rows("student-45"))
-        EXPECT_NE(std::find(lines.begin(), lines.end(), row), lines.end()) << "missing row: " << row;
-    const std::optional<report::ReadReport> read = report::read_report(report);
-    ASSERT_TRUE(read);
-    ASSERT_EQ(read->rows.size(), 1u);
-    EXPECT_EQ(read->rows[0], (std::vector<std::string>{"45", "counter", "5", ".5", "9", ".1969008", "1069.86",
-                                                       "21.05911", "15.43335", "4", "9.797669"}));
-    EXPECT_EQ(read->reproduce_lines,
-              std::vector<std::string>{"zelvaronic-key --students 45 --flow counter --tube 5 --velocity .5 --passes 4"});
-    EXPECT_NE(report.find("<svg"), std::string::npos) << "the picture";
+    expect_reference_report(report, golden_directory() + "/student-45");
     const ProcessResult check = verified(report);
     EXPECT_EQ(check.exit_status, 0) << check.output;
 }
@@ -156,8 +133,7 @@ TEST(ReportFile, ABreakAfterADesignKeepsIt) {
 TEST(ReportFile, OneThatCannotBeWrittenIsRefusedBeforeTheScreen) {
     ProcessOptions options;
     options.timeout = std::chrono::seconds(10);
-    const ProcessResult result =
-        run_process({program_path(), "--report", "/nonexistent-folder/report.html"}, options);
+    const ProcessResult result = run_process({program_path(), "--report", "/nonexistent-folder/report.html"}, options);
     EXPECT_EQ(result.exit_status, 2);
     EXPECT_EQ(result.output, "") << "nothing on standard output: the screen was not taken over";
 }

@@ -6,9 +6,9 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { PageRun, launchBrowser, serveSite } from './support/browser.mjs';
+import { PageRun, browserAndSite } from './support/browser.mjs';
 import { goldenDirectory } from './support/golden.mjs';
 import { readScreenTexts, readSession } from './support/session-file.mjs';
 import { replay } from './support/sessions.mjs';
@@ -17,16 +17,7 @@ const axeSource = readFileSync(
   createRequire(new URL('../../web/package.json', import.meta.url)).resolve('axe-core/axe.min.js'), 'utf8');
 const texts = readScreenTexts(goldenDirectory);
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-after(async () => {
-  await site?.close();
-  await browser?.close();
-});
+const shared = browserAndSite();
 
 async function turnReader(run, on) {
   const pressed = await run.page.$eval('#reader-switch', (button) => button.getAttribute('aria-pressed'));
@@ -55,7 +46,7 @@ class CheckedRun extends PageRun {
 for (const on of [false, true]) {
   test(`axe-core finds nothing serious on any wait screen, accessible view ${on ? 'on' : 'off'}`, async () => {
     for (const session of ['student-45', 'fault-overflow', 'user-tube']) {
-      const run = await CheckedRun.open(browser, site);
+      const run = await CheckedRun.open(shared.browser, shared.site);
       try {
         await turnReader(run, on);
         await replay(run, readSession(goldenDirectory, session));
@@ -68,7 +59,7 @@ for (const on of [false, true]) {
 }
 
 test('the switch is a button named Erişilebilir; on, the rows are text and the line asked is said once', async () => {
-  const run = await PageRun.open(browser, site);
+  const run = await PageRun.open(shared.browser, shared.site);
   try {
     const toggle = await run.page.$('#reader-switch');
     const name = await run.page.evaluate((button) => button.textContent + (button.getAttribute('aria-label') ?? ''),

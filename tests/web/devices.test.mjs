@@ -4,9 +4,9 @@
 // keyboard that takes 45 % of the height leaves the row being typed on in
 // sight; the first screen is painted already fitted.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { PageRun, launchBrowser, serveSite } from './support/browser.mjs';
+import { PageRun, browserAndSite } from './support/browser.mjs';
 import { goldenDirectory } from './support/golden.mjs';
 import { readScreenTexts, readSession, sessionNames } from './support/session-file.mjs';
 import { replay, steps } from './support/sessions.mjs';
@@ -21,16 +21,7 @@ const desktopSizes = [[1024, 768], [1280, 800], [1366, 768], [1920, 1080]];
 const touch = (width, height) => ({ width, height, isMobile: true, hasTouch: true });
 const desktop = (width, height) => ({ width, height });
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-after(async () => {
-  await site?.close();
-  await browser?.close();
-});
+const shared = browserAndSite();
 
 // Runs in the page: where the grid, the key row's keys and the page are,
 // against the visual viewport.
@@ -90,7 +81,7 @@ for (const [name, sizes, form] of [['touch screens', touchSizes, touch], ['deskt
     const Run = checkingRun(sizes, form);
     for (const script of scripts) {
       test(script.name, async () => {
-        const run = await Run.open(browser, site, { viewport: form(...sizes[0]) });
+        const run = await Run.open(shared.browser, shared.site, { viewport: form(...sizes[0]) });
         try {
           await replay(run, script);
           assert.deepEqual(run.errors, [], 'errors in the page');
@@ -130,7 +121,7 @@ class TappingRun extends PageRun {
 
 test('the reference session typed with the key row alone gives its golden screens', async () => {
   for (const [width, height] of [[390, 844], [844, 390]]) {
-    const run = await TappingRun.open(browser, site, { viewport: touch(width, height) });
+    const run = await TappingRun.open(shared.browser, shared.site, { viewport: touch(width, height) });
     try {
       await run.page.keyboard.press('Shift');  // no key of the keyboard after this
       run.page.keyboard.press = () => assert.fail('a keyboard key in a session of taps');
@@ -143,14 +134,14 @@ test('the reference session typed with the key row alone gives its golden screen
 });
 
 test('the key row holds the keys a phone lacks, each a button sending its bytes', async () => {
-  const run = await PageRun.open(browser, site, { viewport: touch(390, 844) });
+  const run = await PageRun.open(shared.browser, shared.site, { viewport: touch(390, 844) });
   try {
     const keys = await run.page.$$eval('#key-row button', (buttons) => buttons.map((button) => button.dataset.key));
     assert.deepEqual([...keys].sort(), [...'0123456789', '.', '-', 'E', '\x7f', '\r', '\x1b', ' ', '\x03', '\x14'].sort());
     // The hint for a touch screen goes once the student has typed.
     const hint = () => run.page.$eval('#hint', (element) => (element.hidden ? '' : element.textContent));
     assert.match(await hint(), /ekrana dokunun/);
-    const desktopRun = await PageRun.open(browser, site);
+    const desktopRun = await PageRun.open(shared.browser, shared.site);
     try {
       assert.equal(await desktopRun.page.$eval('#key-row', (row) => row.hidden), true, 'a key row on a desktop');
       assert.doesNotMatch(await desktopRun.page.$eval('#hint', (element) => (element.hidden ? '' : element.textContent)),
@@ -158,7 +149,7 @@ test('the key row holds the keys a phone lacks, each a button sending its bytes'
     } finally {
       await desktopRun.close();
     }
-    await new TappingRun(run.page, site).type('4');
+    await new TappingRun(run.page, shared.site).type('4');
     await run.settle();
     assert.doesNotMatch(await hint(), /ekrana dokunun/);
     // Upright, the phone is told that turning it gives larger letters.
@@ -180,7 +171,7 @@ async function openSoftKeyboard(page, share) {
 
 test('with a soft keyboard over 45 % of the height the row being typed on stays in sight', async () => {
   for (const [width, height] of [[390, 844], [844, 390], [768, 1024]]) {
-    const run = await PageRun.open(browser, site, { viewport: touch(width, height) });
+    const run = await PageRun.open(shared.browser, shared.site, { viewport: touch(width, height) });
     try {
       const s = steps(run, 'corrections');
       await s.answer(texts['student-prompt'], '45');
@@ -211,7 +202,7 @@ test('with a soft keyboard over 45 % of the height the row being typed on stays 
 
 test('the first screen is painted fitted, with no refit after it', async () => {
   for (const [width, height] of [[412, 915], [360, 640], [1280, 800]]) {
-    const page = await browser.newPage();
+    const page = await shared.browser.newPage();
     try {
       // Every frame from the first: the grid's box against the viewport.
       await page.evaluateOnNewDocument(() => {
@@ -228,7 +219,7 @@ test('the first screen is painted fitted, with no refit after it', async () => {
         requestAnimationFrame(watch);
       });
       await page.setViewport(width < 1000 ? touch(width, height) : desktop(width, height));
-      await page.goto(site.url);
+      await page.goto(shared.site.url);
       await page.waitForFunction(() => window.gridFrames.length >= 60, { timeout: 10000 });
       const frames = await page.evaluate(() => window.gridFrames);
       for (const frame of frames) {

@@ -3,24 +3,15 @@
 // text, a window-sized grid, any static host, and a new run after an ending
 // or a reload.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { PageRun, launchBrowser, serveSite } from './support/browser.mjs';
+import { PageRun, browserAndSite, serveSite } from './support/browser.mjs';
 import { steps } from './support/sessions.mjs';
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-after(async () => {
-  await site?.close();
-  await browser?.close();
-});
+const shared = browserAndSite();
 
 async function withPage(body) {
-  const run = await PageRun.open(browser, site);
+  const run = await PageRun.open(shared.browser, shared.site);
   try {
     await body(run, steps(run, 'page'));
     assert.deepEqual(run.errors, [], 'errors in the page');
@@ -178,7 +169,7 @@ test('after the run ends the page offers a new run, which starts from the title'
 test('a host that does not know the type of WebAssembly still serves a working page', async () => {
   const plainHost = await serveSite({ wasmType: 'application/octet-stream' });
   try {
-    const run = await PageRun.open(browser, plainHost);
+    const run = await PageRun.open(shared.browser, plainHost);
     try {
       assert.match(row(await run.text(), 2), /^Okul numaranız/);
       assert.deepEqual(run.outsideRequests(), []);

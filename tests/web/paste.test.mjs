@@ -3,20 +3,11 @@
 // answers again within a second of each paste, rings its bell once a paste,
 // and neither crashes nor grows its heap over thirty of them.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { PageRun, launchBrowser, serveSite } from './support/browser.mjs';
+import { PageRun, browserAndSite } from './support/browser.mjs';
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-after(async () => {
-  await site?.close();
-  await browser?.close();
-});
+const shared = browserAndSite();
 
 const pastes = 30;
 const pasteSize = 100_000;
@@ -28,7 +19,7 @@ async function heapUsed(run, session) {
 }
 
 test('thirty pastes of 100,000 characters: an answer within a second each, one bell each, no heap growth', async () => {
-  const run = await PageRun.open(browser, site);
+  const run = await PageRun.open(shared.browser, shared.site);
   let crashed = false;
   run.page.on('error', () => { crashed = true; });
   try {

@@ -4,28 +4,19 @@
 // is cleared when the run leaves the result screen for a fault screen, the
 // next student or the end.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { PageRun, launchBrowser, serveSite } from './support/browser.mjs';
+import { PageRun, browserAndSite } from './support/browser.mjs';
 import { goldenDirectory } from './support/golden.mjs';
 import { readScreenTexts } from './support/session-file.mjs';
 import { steps } from './support/sessions.mjs';
 
 const texts = readScreenTexts(goldenDirectory);
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-after(async () => {
-  await site?.close();
-  await browser?.close();
-});
+const shared = browserAndSite();
 
 async function withPage(viewport, body) {
-  const run = await PageRun.open(browser, site, { viewport });
+  const run = await PageRun.open(shared.browser, shared.site, { viewport });
   try {
     await body(run, steps(run, 'picture'));
     assert.deepEqual(run.errors, [], 'errors in the page');

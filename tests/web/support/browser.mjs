@@ -2,6 +2,7 @@
 // its own folder on the loopback address, or opened from disk; and one run of
 // the program in the page, typed into as a student would.
 import { execFileSync } from 'node:child_process';
+import { after, before } from 'node:test';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -77,6 +78,21 @@ export async function serveSite({ wasmType = contentTypes['.wasm'], root = join(
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const url = `http://127.0.0.1:${server.address().port}/`;
   return { url, folder: url, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+// One browser and one served page for a whole test file, there from before its
+// first test to after its last: `shared.browser`, `shared.site`.
+export function browserAndSite() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launchBrowser();
+    shared.site = await serveSite();
+  });
+  after(async () => {
+    await shared.site?.close();
+    await shared.browser?.close();
+  });
+  return shared;
 }
 
 // The single file opened from disk: nothing else may be asked for.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/driver.hpp"
@@ -16,16 +17,29 @@
 
 namespace {
 
+// The design last sized, kept until the page asks for its picture: drawing
+// it takes longer than the result screen itself, which must not wait.
+struct PendingPicture {
+    zelvaronic::DesignCase design;
+    zelvaronic::FlowArrangement flow;
+    zelvaronic::SizingResult sizing;
+    zelvaronic::Language language;
+};
+std::optional<PendingPicture> pending_picture;
+
+void clear_picture() {
+    pending_picture.reset();
+    zelvaronic::page::clear_picture();
+}
+
 zelvaronic::RunWatch picture_watch(zelvaronic::Language language) {
     zelvaronic::RunWatch watch;
     watch.design_sized = [language](const zelvaronic::ProgramState& state) {
-        zelvaronic::page::show_picture(
-            zelvaronic::temperature_plot_svg(state.design, state.flow, state.sizing, language));
+        pending_picture = PendingPicture{state.design, state.flow, state.sizing, language};
+        zelvaronic::page::offer_picture();
     };
-    watch.design_failed = [](const zelvaronic::ProgramState&, const zelvaronic::RunTimeFault&) {
-        zelvaronic::page::clear_picture();
-    };
-    watch.student_asked = [] { zelvaronic::page::clear_picture(); };
+    watch.design_failed = [](const zelvaronic::ProgramState&, const zelvaronic::RunTimeFault&) { clear_picture(); };
+    watch.student_asked = [] { clear_picture(); };
     return watch;
 }
 
@@ -43,6 +57,15 @@ zelvaronic::ReportRun& the_report() {
 // The page's "Rapor" and window.zelvaronic.report(): the report handed over
 // through the bridge. The page calls it between the program's waits.
 extern "C" EMSCRIPTEN_KEEPALIVE void zelvaronic_report() { zelvaronic::page::hand_report(the_report().html()); }
+
+// The picture the page was offered, drawn once its screen is painted. The
+// page calls it between the program's waits.
+extern "C" EMSCRIPTEN_KEEPALIVE void zelvaronic_picture() {
+    if (!pending_picture) return;
+    const PendingPicture& p = *pending_picture;
+    zelvaronic::page::show_picture(zelvaronic::temperature_plot_svg(p.design, p.flow, p.sizing, p.language));
+    pending_picture.reset();
+}
 
 int main() {
     int status = EXIT_FAILURE;

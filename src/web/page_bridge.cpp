@@ -24,6 +24,10 @@ EM_ASYNC_JS(void, js_wait_for_input, (), {
     await Module.zelvaronicPage.inputArrived();
 });
 
+EM_JS(void, js_offer_picture, (), {
+    Module.zelvaronicPage.offerPicture(() => Module._zelvaronic_picture());
+});
+
 EM_JS(void, js_show_picture, (const char* svg, int size), {
     Module.zelvaronicPage.showPicture(UTF8ToString(svg, size));
 });
@@ -64,6 +68,8 @@ std::string take_input() {
 void wait_for_input() { js_wait_for_input(); }
 
 void sleep_milliseconds(unsigned milliseconds) { emscripten_sleep(milliseconds); }
+
+void offer_picture() { js_offer_picture(); }
 
 void show_picture(std::string_view svg) { js_show_picture(svg.data(), static_cast<int>(svg.size())); }
 

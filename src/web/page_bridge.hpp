@@ -21,7 +21,10 @@ void wait_for_input();
 // Gives the page its turn for a while; keys typed meanwhile wait.
 void sleep_milliseconds(unsigned milliseconds);
 
-// The picture of the design just sized, as SVG text.
+// Tells the page that the design just sized has a picture, which it asks for
+// (zelvaronic_picture) once the screen is painted, and hands it the picture
+// asked for, as SVG text.
+void offer_picture();
 void show_picture(std::string_view svg);
 
 // No picture beside the screen any more.

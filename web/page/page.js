@@ -166,18 +166,21 @@
     button.addEventListener('click', () => type(button.dataset.key));
   }
 
-  // Once the result screen is painted: room for the picture means a new font
-  // size, which costs the terminal a new measuring and drawing, and the
-  // answer to the key must not wait for it.
+  // Once the result screen is painted, the program draws the picture (draw
+  // hands it to showPicture): drawing it, and the room it takes from the
+  // grid, which costs the terminal a new measuring and drawing, would make
+  // the answer to the key wait.
   let pictureShown = 0;
-  function showPicture(svg) {
+  function offerPicture(draw) {
     const shown = ++pictureShown;
     requestAnimationFrame(() => setTimeout(() => {
-      if (shown !== pictureShown) return;  // cleared meanwhile
-      picture.innerHTML = svg;
-      picture.hidden = false;
-      layout.fit();
+      if (shown === pictureShown) draw();  // else cleared meanwhile
     }));
+  }
+  function showPicture(svg) {
+    picture.innerHTML = svg;
+    picture.hidden = false;
+    layout.fit();
   }
   function clearPicture() {
     pictureShown += 1;
@@ -275,6 +278,7 @@
           waitSeen = false;
           noticeWait();
         }),
+        offerPicture,
         showPicture,
         clearPicture,
         language,

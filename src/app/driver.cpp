@@ -98,8 +98,7 @@ private:
                 if (*after == AfterResult::SearchPasses) return Designed::Accepted;
             } catch (const RunTimeFault& fault) {
                 if (watch_.design_failed) watch_.design_failed(s_, fault);
-                const std::optional<AfterFault> next =
-                    show_fault(console_, texts_, fault, diagnose(fault, s_.sizing));
+                const std::optional<AfterFault> next = show_fault(console_, texts_, fault, diagnose(fault, s_.sizing));
                 if (!next) return Designed::RunEnded;
                 if (*next == AfterFault::NewStudent) return Designed::StartOver;
             }

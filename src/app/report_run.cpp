@@ -31,14 +31,13 @@ private:
 
 }  // namespace
 
-ReportRun::ReportRun(Language language, RunWatch also)
-    : language_(language), started_at_(report::local_time_now()) {
+ReportRun::ReportRun(Language language, RunWatch also) : language_(language), started_at_(report::local_time_now()) {
     watch_.design_sized = [this, told = std::move(also.design_sized)](const ProgramState& state) {
         record_.design_sized(state);
         if (told) told(state);
     };
     watch_.design_failed = [this, told = std::move(also.design_failed)](const ProgramState& state,
-                                                                         const RunTimeFault& fault) {
+                                                                        const RunTimeFault& fault) {
         record_.design_failed(state, fault);
         if (told) told(state, fault);
     };

@@ -7,9 +7,7 @@ namespace zelvaronic {
 namespace {
 
 // Words for the word moves: runs of ASCII letters and digits.
-bool is_word_char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool is_word_char(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 std::optional<std::size_t> earliest(std::optional<std::size_t> a, std::optional<std::size_t> b) {
     if (!a) return b;

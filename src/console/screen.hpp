@@ -83,7 +83,7 @@ public:
     const Cell& cell(int row, int col) const { return cells_[row - 1][col - 1]; }
     std::string row_text(int row) const;  // the 80 code page bytes of a row
     int row() const { return row_; }
-    int col() const { return col_; }      // 81 in the pending wrap
+    int col() const { return col_; }  // 81 in the pending wrap
     std::uint8_t attribute() const { return attribute_; }
     int view_top() const { return view_top_; }
     int view_bottom() const { return view_bottom_; }

@@ -17,8 +17,9 @@ PropertyTable read_property_table() {
 
         // Rows 1 to 10 are 10 degrees apart, the last five 20 degrees.
         const float r = static_cast<float>(row);
-        const float T = row <= 10 ? evaluate({fault_site::kWaterTable, 1}, [&] { return extended(10.0f) * r; })
-                                  : evaluate({fault_site::kWaterTable, 2}, [&] { return extended(20.0f) * r - 100.0f; });
+        const float T = row <= 10
+                            ? evaluate({fault_site::kWaterTable, 1}, [&] { return extended(10.0f) * r; })
+                            : evaluate({fault_site::kWaterTable, 2}, [&] { return extended(20.0f) * r - 100.0f; });
         const auto at = static_cast<std::size_t>(to_index(T));
         table.rho[at] = rho;
         table.cp[at] = cp;

@@ -89,8 +89,7 @@ std::optional<LeadingDigits> leading_digits_wide(float magnitude) {
                              scale + dropped};
     }
     const int padding = kLeading - count;
-    return LeadingDigits{static_cast<std::uint64_t>(whole * kTens[static_cast<std::size_t>(padding)]),
-                         scale - padding};
+    return LeadingDigits{static_cast<std::uint64_t>(whole * kTens[static_cast<std::size_t>(padding)]), scale - padding};
 }
 
 LeadingDigits leading_digits_long(float magnitude) {

@@ -171,13 +171,13 @@ std::pair<double, double> apart(double y_a, double y_b) {
     constexpr double kLine = 16;
     if (std::abs(y_a - y_b) >= kLine) return {y_a, y_b};
     const double middle = (y_a + y_b) / 2;
-    return y_a <= y_b ? std::pair{middle - kLine / 2, middle + kLine / 2} : std::pair{middle + kLine / 2, middle - kLine / 2};
+    return y_a <= y_b ? std::pair{middle - kLine / 2, middle + kLine / 2}
+                      : std::pair{middle + kLine / 2, middle - kLine / 2};
 }
 
 void draw_axes(Drawing& d, const PlotLabels& labels, double low, double high, double step, float length) {
-    d.raw("<rect x=\"" + coordinate(kLeft) + "\" y=\"" + coordinate(kTop) + "\" width=\"" +
-          coordinate(kRight - kLeft) + "\" height=\"" + coordinate(kBottom - kTop) +
-          "\" fill=\"none\" stroke=\"#444\"/>\n");
+    d.raw("<rect x=\"" + coordinate(kLeft) + "\" y=\"" + coordinate(kTop) + "\" width=\"" + coordinate(kRight - kLeft) +
+          "\" height=\"" + coordinate(kBottom - kTop) + "\" fill=\"none\" stroke=\"#444\"/>\n");
     for (double T = low; T <= high + step / 2; T += step) {
         const double y = d.y_at(T);
         d.line(kLeft - 5, y, kRight, y, "stroke=\"#ddd\"");
@@ -221,8 +221,7 @@ void draw_legend(Drawing& d, const PlotLabels& labels, float lmtd, bool counter)
     const double y = kTop - 14;
     d.line(kLeft, y - 4, kLeft + 28, y - 4, "stroke=\"" + std::string(kHotColour) + "\" stroke-width=\"2.5\"");
     d.text(kLeft + 34, y, "start", std::string(labels.hot_water));
-    d.line(kLeft + 150, y - 4, kLeft + 178, y - 4,
-           "stroke=\"" + std::string(kColdColour) + "\" stroke-width=\"2.5\"");
+    d.line(kLeft + 150, y - 4, kLeft + 178, y - 4, "stroke=\"" + std::string(kColdColour) + "\" stroke-width=\"2.5\"");
     d.text(kLeft + 184, y, "start",
            std::string(labels.cold_water) + std::string(counter ? labels.flowing_back : std::string_view()));
     d.text(kRight, y, "end", "LMTD = " + shown(lmtd) + " °C", "font-weight=\"bold\"");
@@ -262,8 +261,7 @@ std::string temperature_plot_svg(const DesignCase& design, const FlowArrangement
           coordinate(kHeight) + "\" viewBox=\"0 0 " + coordinate(kWidth) + " " + coordinate(kHeight) +
           "\" font-family=\"sans-serif\" font-size=\"13\">\n");
     d.raw("<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
-    d.text(kWidth / 2, 28, "middle",
-           std::string(counter ? labels.counter_title : labels.parallel_title),
+    d.text(kWidth / 2, 28, "middle", std::string(counter ? labels.counter_title : labels.parallel_title),
            "font-size=\"16\" font-weight=\"bold\"");
     draw_legend(d, labels, flow.LMTD, counter);
     draw_axes(d, labels, low, high, step, sizing.L_single);

@@ -141,8 +141,7 @@ PosixTerminal::PosixTerminal() {
 void PosixTerminal::ask_to_grow(int rows, int columns) {
     write_all(draw_fd_, window_size_request(kScreenRows, kScreenColumns));
     pollfd resized{signal_fd_, POLLIN, 0};
-    while (::poll(&resized, 1, kGrowthWaitMilliseconds) < 0 && errno == EINTR) {
-    }
+    while (::poll(&resized, 1, kGrowthWaitMilliseconds) < 0 && errno == EINTR) {}
     const RenderOptions now = render_options();
     if (now.rows == kScreenRows && now.columns == kScreenColumns)
         push_bytes_undo(draw_fd_, window_size_request(rows, columns), AtStop::Keep);
@@ -179,8 +178,7 @@ void PosixTerminal::make_restore() {
 
 RenderOptions PosixTerminal::render_options() const {
     RenderOptions options;
-    options.depth = environment_is("COLORTERM", {"truecolor", "24bit"}) ? ColourDepth::TrueColour
-                                                                         : ColourDepth::Ansi16;
+    options.depth = environment_is("COLORTERM", {"truecolor", "24bit"}) ? ColourDepth::TrueColour : ColourDepth::Ansi16;
     const char* term = std::getenv("TERM");
     if (term != nullptr && std::strncmp(term, "linux", 5) == 0) options.shapes = CursorShapes::LinuxConsole;
     winsize size{};
@@ -255,8 +253,7 @@ void PosixTerminal::write_output(std::string_view cp857) {
 void PosixTerminal::pause_briefly() {
     flush();  // the prompt is seen during the pause
     timespec left{0, kBriefPauseNanoseconds};
-    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {}
 }
 
 void PosixTerminal::take_signals() {

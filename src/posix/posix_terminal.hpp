@@ -57,9 +57,9 @@ private:
     bool own_draw_fd_ = false;  // opened here (the controlling terminal)
     int signal_fd_ = -1;
     bool input_ended_ = false;
-    bool too_small_ = false;     // the notice is shown instead of the screen
-    int escape_pause_ = 0;       // milliseconds
-    int cursor_col_ = 1;         // of the last screen shown
+    bool too_small_ = false;  // the notice is shown instead of the screen
+    int escape_pause_ = 0;    // milliseconds
+    int cursor_col_ = 1;      // of the last screen shown
     int output_error_ = 0;
     int drawing_undo_ = -1;  // the undo step of the drawing's modes
     bool bell_due_ = false;  // rung since the last frame

@@ -19,10 +19,10 @@
 namespace zelvaronic {
 
 struct SignalEvents {
-    int breaks = 0;              // SIGINTs, each one Ctrl+Break key
-    bool stop = false;           // SIGTSTP
-    bool continued = false;      // SIGCONT
-    bool resized = false;        // SIGWINCH
+    int breaks = 0;          // SIGINTs, each one Ctrl+Break key
+    bool stop = false;       // SIGTSTP
+    bool continued = false;  // SIGCONT
+    bool resized = false;    // SIGWINCH
 
     bool any() const { return breaks > 0 || stop || continued || resized; }
 };

@@ -22,15 +22,16 @@ std::string shown(float value) {
 bool reads_back_as(const std::string& text, float value) {
     try {
         const ScanResult scanned = scan_number(text, 0);
-        return scanned.stop == text.size() && std::bit_cast<std::uint32_t>(scanned.value) ==
-                                                  std::bit_cast<std::uint32_t>(value);
+        return scanned.stop == text.size() &&
+               std::bit_cast<std::uint32_t>(scanned.value) == std::bit_cast<std::uint32_t>(value);
     } catch (const RunTimeFault&) {
         return false;
     }
 }
 
 bool catalogue_tube(const DesignTried& d) {
-    return d.tube_number >= 1 && d.tube_number <= 9 && d.tube_number == static_cast<float>(static_cast<int>(d.tube_number));
+    return d.tube_number >= 1 && d.tube_number <= 9 &&
+           d.tube_number == static_cast<float>(static_cast<int>(d.tube_number));
 }
 
 std::string tube_cell(const DesignTried& d) {

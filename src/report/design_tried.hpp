@@ -21,11 +21,11 @@ struct DesignTried {
     float tube_number = 0;  // the menu number typed, 0 for a tube of one's own
     float d_out = 0;
     float d_in = 0;
-    float velocity = 0;                   // as used, the default put in for 0
-    std::optional<SizingResult> sizing;   // once sized to its end
-    std::optional<PassChoice> passes;     // once the pass screen showed it
-    bool passes_typed = false;            // a count of the student's own, not the search's
-    std::optional<RunTimeFault> fault;    // the fault that ended it
+    float velocity = 0;                  // as used, the default put in for 0
+    std::optional<SizingResult> sizing;  // once sized to its end
+    std::optional<PassChoice> passes;    // once the pass screen showed it
+    bool passes_typed = false;           // a count of the student's own, not the search's
+    std::optional<RunTimeFault> fault;   // the fault that ended it
 };
 
 // The values of the data screen a student may retype, in its order, by the

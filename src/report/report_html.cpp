@@ -148,7 +148,8 @@ std::string report_body(const RunRecord& record, const ReportHeader& header, Lan
     std::string students;
     for (const float student : record.students()) students += (students.empty() ? "" : ", ") + number_shown(student);
 
-    std::string html = "<header>\n<h1>Zelvaronic " + std::string(program_version()) + " — " + escaped(say.title) + "</h1>\n";
+    std::string html =
+        "<header>\n<h1>Zelvaronic " + std::string(program_version()) + " — " + escaped(say.title) + "</h1>\n";
     html += "<p class=\"header\">" + escaped(say.build) + ": " + escaped(build_id()) + " · " + escaped(say.date) +
             ": " + escaped(header.written_at) + " · " + escaped(say.students) + ": " +
             escaped(students.empty() ? "-" : students) + "</p>\n</header>\n";

@@ -41,9 +41,12 @@ std::string text_of_html(std::string_view html) {
     std::string text;
     bool in_tag = false;
     for (const char c : html) {
-        if (c == '<') in_tag = true;
-        else if (c == '>') in_tag = false;
-        else if (!in_tag) text += c;
+        if (c == '<')
+            in_tag = true;
+        else if (c == '>')
+            in_tag = false;
+        else if (!in_tag)
+            text += c;
     }
     return decoded(text);
 }
@@ -79,8 +82,8 @@ std::vector<std::string> report_lines(std::string_view content) {
 
 std::vector<ReadReport> read_reports(std::string_view content) {
     std::vector<ReadReport> reports;
-    ReadReport pending;      // what the next check block closes
-    bool in_check = false;   // between a check header and its last row
+    ReadReport pending;     // what the next check block closes
+    bool in_check = false;  // between a check header and its last row
     for (const std::string& line : report_lines(content)) {
         const std::vector<std::string> w = words(line);
         const bool full_row = w.size() == kTableColumns.size() + 1;

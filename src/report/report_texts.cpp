@@ -56,8 +56,6 @@ constexpr ReportTexts kEnglish = {
 
 }  // namespace
 
-const ReportTexts& report_texts(Language language) {
-    return language == Language::en ? kEnglish : kTurkish;
-}
+const ReportTexts& report_texts(Language language) { return language == Language::en ? kEnglish : kTurkish; }
 
 }  // namespace zelvaronic::report

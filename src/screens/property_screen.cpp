@@ -60,7 +60,8 @@ bool show_properties(Console& console, const ScreenTexts& texts, const ProgramSt
     screen.put_text("", Separator::EndOfLine);
 
     put_header(screen, t.heading, state);
-    for (std::size_t i = 0; i < kPropertyRows.size(); ++i) put_property_row(screen, t.labels[i], kPropertyRows[i], state);
+    for (std::size_t i = 0; i < kPropertyRows.size(); ++i)
+        put_property_row(screen, t.labels[i], kPropertyRows[i], state);
 
     screen.put_text("", Separator::EndOfLine);
     screen.put_text(texts.start.any_key, Separator::EndOfLine);

@@ -116,7 +116,7 @@ struct FaultTexts {
     Text uncomputed;  // before the quantity's name
     Text what_to_change;
     Text data_to_change;  // for a value of the data alone
-    Text footer;  // 80 characters
+    Text footer;          // 80 characters
 };
 
 struct ScreenTexts {

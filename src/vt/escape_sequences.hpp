@@ -26,8 +26,8 @@ inline constexpr std::string_view kLineBreak = "\r\n";
 inline constexpr char kCarriageReturn = '\r';
 
 inline constexpr std::string_view kEraseScreen = "\x1b[2J";
-inline constexpr std::string_view kEraseBelow = "\x1b[J";    // to the end of the screen
-inline constexpr std::string_view kEraseRowEnd = "\x1b[K";   // to the end of the row
+inline constexpr std::string_view kEraseBelow = "\x1b[J";   // to the end of the screen
+inline constexpr std::string_view kEraseRowEnd = "\x1b[K";  // to the end of the row
 
 inline constexpr std::string_view kHideCursor = "\x1b[?25l";
 inline constexpr std::string_view kShowCursor = "\x1b[?25h";

@@ -12,15 +12,15 @@ namespace {
 
 constexpr char kEsc = 0x1B;
 constexpr std::size_t kLongestSequence = 32;  // longer is garbage, not a key
-constexpr int kLargestParameter = 9999;        // no key has a larger one
+constexpr int kLargestParameter = 9999;       // no key has a larger one
 
 // One decoding step at some position of the bytes.
 struct Step {
-    std::size_t length = 0;       // bytes used; 0 while incomplete
-    std::optional<Key> key;       // none: the bytes are dropped
+    std::size_t length = 0;         // bytes used; 0 while incomplete
+    std::optional<Key> key;         // none: the bytes are dropped
     std::optional<NamedKey> named;  // the key behind an extended code, for Alt
     Modifiers modifiers;
-    bool overlong = false;        // garbage: the rest of it is skipped as it comes
+    bool overlong = false;  // garbage: the rest of it is skipped as it comes
     bool incomplete() const { return length == 0; }
 };
 
@@ -179,7 +179,7 @@ private:
             return named_key(length, *key, modifiers_of_parameter(modifier));
         }
         if (final_byte == 'Z') return produced(length, Key::extended(15));  // Shift+Tab
-        if (final_byte >= 'a' && final_byte <= 'd') {                          // rxvt Shift+arrows
+        if (final_byte >= 'a' && final_byte <= 'd') {                       // rxvt Shift+arrows
             const NamedKey arrows[] = {NamedKey::Up, NamedKey::Down, NamedKey::Right, NamedKey::Left};
             return named_key(length, arrows[final_byte - 'a'], {true, false, false});
         }

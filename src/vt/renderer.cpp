@@ -133,7 +133,6 @@ void append_column_move(std::string& out, int from, int to) {
     }
 }
 
-
 // A cell as one 16-bit number: one comparison rather than two.
 std::uint16_t bits(const Cell& cell) {
     std::uint16_t value;
@@ -156,8 +155,8 @@ int first_difference(const Cell* a, const Cell* b, int at, int end) {
     for (; at + 4 <= end; at += 4) {
         const std::uint64_t differ = four_cells(a + at) ^ four_cells(b + at);
         if (differ != 0) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
-                                                                       : std::countl_zero(differ);
+            const int bit =
+                std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ);
             return at + bit / 16;
         }
     }
@@ -403,8 +402,7 @@ Renderer::Drawing Renderer::draw_cells(const CellGrid& cells, const CellGrid& sh
 // a delete of `lines` lines at the top (which moves everything up to row 25),
 // and an insert of as many lines below `bottom` when the rows under it must
 // stay. The rows this leaves are erased, in the blank's colours.
-std::optional<Renderer::Drawing> Renderer::draw_scrolled(const CellGrid& cells, int top, int bottom,
-                                                         int lines) const {
+std::optional<Renderer::Drawing> Renderer::draw_scrolled(const CellGrid& cells, int top, int bottom, int lines) const {
     if (lines < 1 || top < 1 || bottom > kScreenRows || bottom - top < lines) return std::nullopt;
     // Only where the terminal holds all 25 rows inside its scroll region.
     if (options_.rows < kScreenRows || options_.columns < kScreenColumns) return std::nullopt;

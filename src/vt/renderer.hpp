@@ -108,8 +108,8 @@ private:
     bool drawn_ = false;       // the front is what the terminal shows
     bool ever_drawn_ = false;  // the terminal's modes were touched
     bool scroll_region_set_ = false;
-    Wire wire_;  // between frames: where the cursor stands, the colours set
-    bool cursor_visible_ = true;  // as we found it: assume shown
+    Wire wire_;                                // between frames: where the cursor stands, the colours set
+    bool cursor_visible_ = true;               // as we found it: assume shown
     std::optional<CursorStyle> cursor_shape_;  // nullopt: the terminal's own
     bool cursor_shape_known_ = true;
 };

@@ -47,9 +47,10 @@ std::string hex(unsigned char byte) {
 // control, 0 if there is none.
 std::size_t printable_utf8_length(std::string_view bytes, std::size_t at) {
     const auto lead = static_cast<unsigned char>(bytes[at]);
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4                               ? 4
-                                                                                            : 0;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
     if (length == 0 || at + length > bytes.size()) return 0;
     char32_t code = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
@@ -71,7 +72,8 @@ std::string stray_byte_in(std::string_view bytes) {
         if (byte == 0x1B) {
             // ESC [ parameters intermediates final, whole within one write.
             std::size_t end = at + 1;
-            if (end >= bytes.size() || bytes[end] != '[') return "ESC not starting a CSI sequence at " + std::to_string(at);
+            if (end >= bytes.size() || bytes[end] != '[')
+                return "ESC not starting a CSI sequence at " + std::to_string(at);
             ++end;
             while (end < bytes.size() && bytes[end] >= 0x30 && bytes[end] <= 0x3F) ++end;
             while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] <= 0x2F) ++end;

@@ -47,7 +47,7 @@ public:
 
     // The first frame that was wrong, or the first stray byte; empty if none.
     const std::string& problem() const { return problem_; }
-    const Screen& screen() const { return shown_; }  // as last shown
+    const Screen& screen() const { return shown_; }        // as last shown
     const std::string& output() const { return output_; }  // standard output, code page 857
     bool input_ended() const { return ended_; }
     bool break_key_given() const { return break_given_; }

@@ -24,7 +24,9 @@ protected:
 };
 
 TEST_F(WholeRun, CtrlCAfterTypingFourShowsBreakAndTheExitPrompt) {
-    terminal.type("4\x03" "567");  // the keys after Ctrl+C are dropped
+    terminal.type(
+        "4\x03"
+        "567");  // the keys after Ctrl+C are dropped
     terminal.press_after_pause(Key::character('z'));
     EXPECT_EQ(run(terminal), 0);
     const Screen& shown = terminal.screen();

@@ -297,9 +297,18 @@ TEST(HostileInput, StrayBytesAreFoundInWhatIsSent) {
     const std::pair<std::string_view, bool> cases[] = {
         {"\x1b[1;1H\x1b[?25l\x1b[4 q\x1b[97;41mabc\r\n\a", false},
         {"\xc3\xa7\xe2\x94\x82\xf0\x9f\x98\x80", false},  // ç, │ and a four-byte character
-        {"a\x01", true}, {"\x7f", true}, {std::string_view("\0", 1), true}, {"\x1b]0;x\a", true},
-        {"\x1b", true}, {"\x1b[12", true}, {"\x1b[1;\x01H", true}, {"\xc2\x9b", true},  // C1 CSI
-        {"\xc3", true}, {"\xc0\xa0", true}, {"\xed\xa0\x80", true}, {"\x9b", true},
+        {"a\x01", true},
+        {"\x7f", true},
+        {std::string_view("\0", 1), true},
+        {"\x1b]0;x\a", true},
+        {"\x1b", true},
+        {"\x1b[12", true},
+        {"\x1b[1;\x01H", true},
+        {"\xc2\x9b", true},  // C1 CSI
+        {"\xc3", true},
+        {"\xc0\xa0", true},
+        {"\xed\xa0\x80", true},
+        {"\x9b", true},
     };
     for (const auto& [bytes, stray] : cases)
         EXPECT_EQ(!testing::stray_byte_in(bytes).empty(), stray) << testing::as_literal(std::string(bytes));

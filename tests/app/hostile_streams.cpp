@@ -109,20 +109,27 @@ std::string sessions(Dice& dice) {
 // Keys the line entry acts on: they move and edit but do not derail a session.
 std::string editing_key(Dice& dice) {
     static constexpr std::array<std::string_view, 14> keys = {
-        "\x7f", "\x1b[D", "\x1b[C", "\x1b[H", "\x1b[F", "\x1b[3~", "\x1b[2~",
-        "\t", "\x15", "\x12", "\x14", "\x1bOP", "\x1b[1;5D", "\x1b",
+        "\x7f", "\x1b[D", "\x1b[C", "\x1b[H", "\x1b[F", "\x1b[3~",   "\x1b[2~",
+        "\t",   "\x15",   "\x12",   "\x14",   "\x1bOP", "\x1b[1;5D", "\x1b",
     };
     return std::string(dice.pick(keys));
 }
 
 std::string invalid_utf8(Dice& dice) {
     static constexpr std::array<std::string_view, 22> pieces = {
-        "\xc4\x9f", "\xc5\x9f", "\xc4\xb0", "\xc2\xb0",      // in the code page
-        "\xe2\x86\x92", "\xf0\x9f\x98\x80", "\xe4\xb8\xad",  // outside it, or a control glyph
-        "\xc3", "\xe2\x82", "\xf0\x9f\x98",                  // cut short
-        "\x80", "\xbf", "\xc0\x80", "\xc1\xbf", "\xe0\x80\xaf",  // stray and overlong
-        "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf5\x80", "\xfe", "\xff",
-        "\xc2\x9b", "\xc2\x85",  // C1 controls written in UTF-8
+        "\xc4\x9f",     "\xc5\x9f",
+        "\xc4\xb0",     "\xc2\xb0",  // in the code page
+        "\xe2\x86\x92", "\xf0\x9f\x98\x80",
+        "\xe4\xb8\xad",  // outside it, or a control glyph
+        "\xc3",         "\xe2\x82",
+        "\xf0\x9f\x98",  // cut short
+        "\x80",         "\xbf",
+        "\xc0\x80",     "\xc1\xbf",
+        "\xe0\x80\xaf",  // stray and overlong
+        "\xed\xa0\x80", "\xf4\x90\x80\x80",
+        "\xf5\x80",     "\xfe",
+        "\xff",         "\xc2\x9b",
+        "\xc2\x85",  // C1 controls written in UTF-8
     };
     if (dice.percent(80)) return std::string(dice.pick(pieces));
     std::string bytes;
@@ -132,10 +139,29 @@ std::string invalid_utf8(Dice& dice) {
 
 std::string escape_sequence(Dice& dice) {
     static constexpr std::array<std::string_view, 22> sequences = {
-        "\x1b[A", "\x1b[1;5C", "\x1b[15~", "\x1b[24~", "\x1bOP", "\x1b[[A", "\x1b\x1b[D", "\x1b[8^",
-        "\x1b]0;title\x07", "\x1bP1$r\x1b\\", "\x1b[?1049h", "\x1b[200~", "\x1b[<0;10;5M", "\x1b[M !!",
-        "\x1b[6n", "\x1b[?25l", "\x1b[0 q", "\x1b[38;2;1;2;3m", "\x1b" "c", "\x1b[99999999999999~",
-        "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17H", "\x1bO123456789012345678901234567890123A",
+        "\x1b[A",
+        "\x1b[1;5C",
+        "\x1b[15~",
+        "\x1b[24~",
+        "\x1bOP",
+        "\x1b[[A",
+        "\x1b\x1b[D",
+        "\x1b[8^",
+        "\x1b]0;title\x07",
+        "\x1bP1$r\x1b\\",
+        "\x1b[?1049h",
+        "\x1b[200~",
+        "\x1b[<0;10;5M",
+        "\x1b[M !!",
+        "\x1b[6n",
+        "\x1b[?25l",
+        "\x1b[0 q",
+        "\x1b[38;2;1;2;3m",
+        "\x1b"
+        "c",
+        "\x1b[99999999999999~",
+        "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17H",
+        "\x1bO123456789012345678901234567890123A",
     };
     const std::string_view whole = dice.pick(sequences);
     if (dice.percent(50)) return std::string(whole.substr(0, 1 + dice.below(whole.size())));  // cut short
@@ -164,8 +190,7 @@ using Piece = std::string (*)(Dice&);
 std::string nul_byte(Dice&) { return std::string(1, '\0'); }
 
 std::string any_piece(Dice& dice) {
-    static constexpr std::array<Piece, 5> pieces = {invalid_utf8, escape_sequence, control_byte, nul_byte,
-                                                    editing_key};
+    static constexpr std::array<Piece, 5> pieces = {invalid_utf8, escape_sequence, control_byte, nul_byte, editing_key};
     return pieces[dice.below(pieces.size())](dice);
 }
 

@@ -55,9 +55,12 @@ TEST(StudentNumberRun, Number45ShowsTheDesignCaseAndItsProperties) {
     EXPECT_EQ(cold_rho, 994.825f);
     EXPECT_EQ(hot_rho, 984.4f);
     EXPECT_EQ(row_utf8(screen, 17), row_of({{1, "Yoğunluk................:  994.825 kg/m3"}, {55, " 984.4 kg/m3"}}));
-    EXPECT_EQ(row_utf8(screen, 18), row_of({{1, "Spesifik ısı............:  .998 kcal/kg°C"}, {55, " .999175 kcal/kg°C"}}));
-    EXPECT_EQ(row_utf8(screen, 19), row_of({{1, "Isı iletim katsayısı....:  .531 kcal/mh°C"}, {55, " .55775 kcal/mh°C"}}));
-    EXPECT_EQ(row_utf8(screen, 20), row_of({{1, "Dinamik viskozite.......:  .000761 kg/ms"}, {55, " 4.8725E-04 kg/ms"}}));
+    EXPECT_EQ(row_utf8(screen, 18),
+              row_of({{1, "Spesifik ısı............:  .998 kcal/kg°C"}, {55, " .999175 kcal/kg°C"}}));
+    EXPECT_EQ(row_utf8(screen, 19),
+              row_of({{1, "Isı iletim katsayısı....:  .531 kcal/mh°C"}, {55, " .55775 kcal/mh°C"}}));
+    EXPECT_EQ(row_utf8(screen, 20),
+              row_of({{1, "Dinamik viskozite.......:  .000761 kg/ms"}, {55, " 4.8725E-04 kg/ms"}}));
     EXPECT_EQ(row_utf8(screen, 21), row_of({{1, "Prandtl sayısı..........:  5.16"}, {55, " 3.1425"}}));
     EXPECT_EQ(row_utf8(screen, 23), "Devam etmek için bir tuşa basınız...");
 }

@@ -69,8 +69,8 @@ protected:
 
 struct EditCase {
     const char* name;
-    Keys keys;           // Enter follows
-    const char* echo;    // row 2 after the prompt "P:", trailing blanks dropped
+    Keys keys;         // Enter follows
+    const char* echo;  // row 2 after the prompt "P:", trailing blanks dropped
     float value;
     int bells = 0;
 };
@@ -92,8 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"OverwriteAtStart", typed("45") + ext(scan::Home) + typed("6"), "65", 65},
         EditCase{"InsertWithIns", typed("45") + ext(scan::Home) + ext(scan::Insert) + typed("6"), "645", 645},
         EditCase{"InsertWithCtrlR", typed("45") + ext(scan::Home) + ctrl('R') + typed("6"), "645", 645},
-        EditCase{"InsTwiceIsOverwrite", typed("45") + ext(scan::Home) + ext(scan::Insert) + ext(scan::Insert) + typed("6"), "65", 65},
-        EditCase{"BackspaceBeforeCursor", typed("12345") + ext(scan::Left) + ext(scan::Left) + kBackspace, "1245", 1245},
+        EditCase{"InsTwiceIsOverwrite",
+                 typed("45") + ext(scan::Home) + ext(scan::Insert) + ext(scan::Insert) + typed("6"), "65", 65},
+        EditCase{"BackspaceBeforeCursor", typed("12345") + ext(scan::Left) + ext(scan::Left) + kBackspace, "1245",
+                 1245},
         EditCase{"BackspaceAtStartDeletesUnderCursor", typed("123") + ext(scan::Home) + kBackspace, "23", 23},
         EditCase{"BackspaceOnEmptyText", kBackspace + typed("7"), "7", 7},
         EditCase{"Del", typed("12345") + ext(scan::Home) + ext(scan::Delete), "2345", 2345},
@@ -107,17 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"RightAtEndTypesBlank", typed("12") + ext(scan::Right), "12", 12},
         EditCase{"RightThenDigit", typed("12") + ext(scan::Right) + typed("3"), "12 3", 123},
         EditCase{"CtrlBackslash", typed("12") + ext(scan::Home) + ctrl('\\') + typed("9"), "19", 19},
-        EditCase{"CtrlEnd", typed("12345") + ext(scan::Home) + ext(scan::Right) + ext(scan::Right) + ext(scan::CtrlEnd), "12", 12},
+        EditCase{"CtrlEnd", typed("12345") + ext(scan::Home) + ext(scan::Right) + ext(scan::Right) + ext(scan::CtrlEnd),
+                 "12", 12},
         EditCase{"CtrlE", typed("12345") + ext(scan::Home) + ext(scan::Right) + ctrl('E'), "1", 1},
         EditCase{"CtrlLeftOnce", typed("12 34 56") + ext(scan::CtrlLeft) + typed("9"), "12 34 96", 123496},
         EditCase{"CtrlBTwice", typed("12 34 56") + ctrl('B') + ctrl('B') + typed("9"), "12 94 56", 129456},
-        EditCase{"CtrlRight", typed("12 34 56") + ext(scan::Home) + ext(scan::CtrlRight) + typed("9"), "12 94 56", 129456},
+        EditCase{"CtrlRight", typed("12 34 56") + ext(scan::Home) + ext(scan::CtrlRight) + typed("9"), "12 94 56",
+                 129456},
         EditCase{"CtrlFToEnd", typed("12 34") + ext(scan::Home) + ctrl('F') + ctrl('F') + typed("9"), "12 349", 12349},
         EditCase{"TabFromStart", kTab + typed("1"), "        1", 1},
         EditCase{"TabStopsCountFromText", typed("1") + kTab + typed("2"), "1       2", 12},
         EditCase{"TabAtStop", typed("12345678") + kTab + typed("9"), "12345678        9", 123456789.0f},
         EditCase{"CtrlEnterIgnored", typed("1\n2"), "12", 12},
-        EditCase{"FunctionKeysIgnored", typed("1") + ext(scan::F1) + ext(scan::F10) + ext(scan::F12) + typed("2"), "12", 12},
+        EditCase{"FunctionKeysIgnored", typed("1") + ext(scan::F1) + ext(scan::F10) + ext(scan::F12) + typed("2"), "12",
+                 12},
         EditCase{"UpBeeps", typed("1") + ext(scan::Up) + typed("2"), "12", 12, 1},
         EditCase{"CtrlGAndCtrlLBeep", typed("1") + ctrl('G') + ctrl('L') + typed("2"), "12", 12, 2},
         EditCase{"PageDownBeeps", ext(scan::PageDown) + typed("3"), "3", 3, 1}),

@@ -114,7 +114,7 @@ TEST_F(ProgramScreen, EndOfLineOnRow25ScrollsInTheCurrentColours) {
     screen.set_colours(0, 7);
     screen.put_text("", Separator::EndOfLine);
     EXPECT_EQ(screen.row_text(1), repeat_char(80, 'T'));  // the title bar never scrolls
-    EXPECT_EQ(trimmed_row(screen, 2), "");                 // "first" went up into nothing
+    EXPECT_EQ(trimmed_row(screen, 2), "");                // "first" went up into nothing
     EXPECT_EQ(trimmed_row(screen, 24), "last");
     EXPECT_EQ(screen.row_text(25), blanks(80));
     EXPECT_EQ(screen.cell(25, 1).attribute, 0x70);

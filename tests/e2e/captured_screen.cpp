@@ -63,21 +63,36 @@ void apply_sgr(Pen& pen, std::string_view parameters) {
     }
     for (std::size_t i = 0; i < p.size(); ++i) {
         const int code = p[i];
-        if (code == 0) pen = Pen{};
-        else if (code == 1) pen.bold = true;
-        else if (code == 22) pen.bold = false;
-        else if (code == 5 || code == 6) pen.blink = true;
-        else if (code == 25) pen.blink = false;
-        else if (code == 7) pen.reverse = true;
-        else if (code == 27) pen.reverse = false;
-        else if (code >= 30 && code <= 37) pen.fg = pc_colour_of_ansi(code - 30);
-        else if (code >= 90 && code <= 97) pen.fg = pc_colour_of_ansi(code - 90 + 8);
-        else if (code == 39) pen.fg = kDefaultColour;
-        else if (code >= 40 && code <= 47) pen.bg = pc_colour_of_ansi(code - 40);
-        else if (code >= 100 && code <= 107) pen.bg = pc_colour_of_ansi(code - 100 + 8);
-        else if (code == 49) pen.bg = kDefaultColour;
-        else if (code == 38) pen.fg = extended_colour(p, i);
-        else if (code == 48) pen.bg = extended_colour(p, i);
+        if (code == 0)
+            pen = Pen{};
+        else if (code == 1)
+            pen.bold = true;
+        else if (code == 22)
+            pen.bold = false;
+        else if (code == 5 || code == 6)
+            pen.blink = true;
+        else if (code == 25)
+            pen.blink = false;
+        else if (code == 7)
+            pen.reverse = true;
+        else if (code == 27)
+            pen.reverse = false;
+        else if (code >= 30 && code <= 37)
+            pen.fg = pc_colour_of_ansi(code - 30);
+        else if (code >= 90 && code <= 97)
+            pen.fg = pc_colour_of_ansi(code - 90 + 8);
+        else if (code == 39)
+            pen.fg = kDefaultColour;
+        else if (code >= 40 && code <= 47)
+            pen.bg = pc_colour_of_ansi(code - 40);
+        else if (code >= 100 && code <= 107)
+            pen.bg = pc_colour_of_ansi(code - 100 + 8);
+        else if (code == 49)
+            pen.bg = kDefaultColour;
+        else if (code == 38)
+            pen.fg = extended_colour(p, i);
+        else if (code == 48)
+            pen.bg = extended_colour(p, i);
         // Underline, italics and the like carry no meaning on this screen.
     }
 }

@@ -96,9 +96,9 @@ std::string format_screen(const CapturedScreen& screen) {
         for (const auto& cell : cells) all_plain = all_plain && plain(as_seen(cell));
         if (!all_plain) text += two_digits(row) + "| " + colour_runs(cells) + "\n";
     }
-    text += screen.cursor_shown
-                ? "cursor: row " + std::to_string(screen.cursor_row) + ", column " + std::to_string(screen.cursor_col) + "\n"
-                : "cursor: hidden\n";
+    text += screen.cursor_shown ? "cursor: row " + std::to_string(screen.cursor_row) + ", column " +
+                                      std::to_string(screen.cursor_col) + "\n"
+                                : "cursor: hidden\n";
     return text;
 }
 
@@ -142,7 +142,8 @@ std::string describe_difference(const std::string& expected, const std::string& 
     while (i < n || j < m) {
         if (i < n && j < m && want[i] == got[j]) {
             ++i, ++j;
-        } else if (i < n && j < m && common[i + 1][j + 1] == common[i][j] && glyph_count(want[i]) == glyph_count(got[j])) {
+        } else if (i < n && j < m && common[i + 1][j + 1] == common[i][j] &&
+                   glyph_count(want[i]) == glyph_count(got[j])) {
             // The same line changed in place: show both with carets under the change.
             report += "expected: " + want[i] + "\n" + "actual:   " + got[j] + "\n" + "          " +
                       carets(want[i], got[j]) + "\n";

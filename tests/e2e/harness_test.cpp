@@ -18,14 +18,14 @@ TEST(Harness, ColoursReportedByTheEmulatorMapToThePcPalette) {
         bool blink;
     };
     const Case cases[] = {
-        {"37;40", 7, 0, false},      // light grey on black
-        {"97;41", 15, 4, false},     // white on red (ANSI 1 is PC 4)
-        {"30;47", 0, 7, false},      // black on light grey
-        {"5;37;40", 7, 0, true},     // blinking light grey
-        {"34;44", 1, 1, false},      // ANSI 4 is PC 1, blue
-        {"33;46", 6, 3, false},      // brown on cyan
+        {"37;40", 7, 0, false},                         // light grey on black
+        {"97;41", 15, 4, false},                        // white on red (ANSI 1 is PC 4)
+        {"30;47", 0, 7, false},                         // black on light grey
+        {"5;37;40", 7, 0, true},                        // blinking light grey
+        {"34;44", 1, 1, false},                         // ANSI 4 is PC 1, blue
+        {"33;46", 6, 3, false},                         // brown on cyan
         {"38;2;255;85;85;48;2;170;0;0", 12, 4, false},  // RGB of light red on red
-        {"1;33;40", 14, 0, false},   // bold brown is yellow
+        {"1;33;40", 14, 0, false},                      // bold brown is yellow
     };
     std::string script = "printf '\\033[2J\\033[H";
     for (const auto& c : cases) script += "\\033[0;" + std::string(c.sgr) + "mX\\033[0m\\r\\n";
@@ -47,11 +47,11 @@ TEST(Harness, ColoursReportedByTheEmulatorMapToThePcPalette) {
 // background or a letter in the wrong colour still shows.
 TEST(Harness, ErasedCellsAreSeenAsBlanksAndWrongColoursStillShow) {
     const std::string script =
-        "printf '\\033[0;37;40m\\033[2J"             // erased in light grey on black
-        "\\033[1;1H\\033[0;97;41m Title \\033[0;37;40m\\033[K"  // the rest of the row erased
-        "\\033[2;10HX"                                 // the erased cells before it are reported
-        "\\033[4;3H\\033[0;37;44m "                  // wrong: a blank on blue
-        "\\033[5;1H\\033[0;31;40mY"                  // wrong: a red letter
+        "printf '\\033[0;37;40m\\033[2J"                             // erased in light grey on black
+        "\\033[1;1H\\033[0;97;41m Title \\033[0;37;40m\\033[K"       // the rest of the row erased
+        "\\033[2;10HX"                                               // the erased cells before it are reported
+        "\\033[4;3H\\033[0;37;44m "                                  // wrong: a blank on blue
+        "\\033[5;1H\\033[0;31;40mY"                                  // wrong: a red letter
         "\\033[6;1H\\033[0;37;44m\\033[K\\033[6;20H\\033[0;37;40mZ"  // wrong: erased on blue
         "'; sleep 30";
     TmuxPane pane(script);

@@ -51,7 +51,8 @@ void flood_then(PtySession& run, const std::string& flood, const std::string& af
     const auto sent = std::chrono::steady_clock::now();
     run.send(after);
     EXPECT_TRUE(run.wait_for(answer, 60s, from)) << "no answer after the flood";
-    const auto answered = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+    const auto answered =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
     figures.longest_answer = std::max(figures.longest_answer, answered);
     figures.bytes += flood.size() + after.size();
     ++figures.runs;
@@ -152,8 +153,11 @@ TEST(HostilePty, AFloodWritesTheNetChangeOfTheScreen) {
 TEST(HostilePty, KeysTypedAtTheNoticeAreBounded) {
     // A sanitized build keeps freed memory a while; here it must not, so that
     // the peak is what the program holds.
-    PtySession run({.rows = 24, .columns = 80, .environment = {"ASAN_OPTIONS=quarantine_size_mb=0"},
-                    .controlling_terminal = true, .in_child = {}});
+    PtySession run({.rows = 24,
+                    .columns = 80,
+                    .environment = {"ASAN_OPTIONS=quarantine_size_mb=0"},
+                    .controlling_terminal = true,
+                    .in_child = {}});
     ASSERT_TRUE(run.wait_for("Enlarge it by 1 row.")) << run.output();
     until_all_read(run);
     const long memory_before = peak_memory_kib(run.pid());

@@ -126,8 +126,10 @@ ProcessResult run_process(const std::vector<std::string>& arguments, const Proce
         const pid_t ended = ::waitpid(pid, &status, deadline && !result.timed_out ? WNOHANG : 0);
         if (ended == pid || (ended < 0 && errno != EINTR)) break;
         if (ended == 0) {
-            if (milliseconds_left(deadline) == 0) result.timed_out = true;
-            else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (milliseconds_left(deadline) == 0)
+                result.timed_out = true;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     close_quietly(out_pipe[0]);

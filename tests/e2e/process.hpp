@@ -16,10 +16,10 @@ struct ProcessResult {
 };
 
 struct ProcessOptions {
-    std::vector<std::string> environment;        // NAME=value entries, replaces ours
-    std::optional<std::string> standard_input;   // bytes fed through a pipe; /dev/null otherwise
-    std::optional<std::string> output_file;      // standard output to this file instead of a pipe
-    bool new_session = false;                    // setsid: no controlling terminal at all
+    std::vector<std::string> environment;              // NAME=value entries, replaces ours
+    std::optional<std::string> standard_input;         // bytes fed through a pipe; /dev/null otherwise
+    std::optional<std::string> output_file;            // standard output to this file instead of a pipe
+    bool new_session = false;                          // setsid: no controlling terminal at all
     std::optional<std::chrono::milliseconds> timeout;  // then SIGKILL; none: wait as long as it takes
 };
 

@@ -109,7 +109,8 @@ CapturedScreen settled_screen(const TmuxPane& pane) {
 void expect_same_screen(const TmuxPane& pane, const CapturedScreen& expected) {
     const std::string wanted = format_screen(expected);
     auto [seen, same] = pane.wait_for([&](const CapturedScreen& s) { return format_screen(s) == wanted; });
-    EXPECT_TRUE(same) << "the screen differs from the one before:\n" << describe_difference(wanted, format_screen(seen));
+    EXPECT_TRUE(same) << "the screen differs from the one before:\n"
+                      << describe_difference(wanted, format_screen(seen));
 }
 
 void resize_pane(ProgramRun& run, PaneSize size) {
@@ -160,7 +161,8 @@ TEST(Resize, KeysTypedWhileTooSmallAreHandledOnceLargeAgain) {
     ASSERT_TRUE(run.type_and_wait_until_read("2\r"));
     const CapturedScreen meanwhile = settled_screen(run.pane());
     EXPECT_TRUE(shows_notice(meanwhile, small))
-        << "after the keys:\n" << describe_difference(expected_notice(small, meanwhile), format_screen(meanwhile));
+        << "after the keys:\n"
+        << describe_difference(expected_notice(small, meanwhile), format_screen(meanwhile));
     resize_pane(run, kFullSize);
     run.expect("05-tube-menu", kTubeMenu, "");
     run.enter("5");

@@ -115,14 +115,14 @@ TEST_P(SignalAtThePrompt, RestoresTheTerminalThenEndsByIt) {
     EXPECT_NE(run.output().find("\x1b[?25h", before), std::string::npos) << "the cursor left hidden";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, SignalAtThePrompt,
-    ::testing::Values(EndingSignal{"TERM", SIGTERM}, EndingSignal{"HUP", SIGHUP}, EndingSignal{"QUIT", SIGQUIT},
-                      EndingSignal{"PIPE", SIGPIPE}, EndingSignal{"USR1", SIGUSR1}, EndingSignal{"USR2", SIGUSR2},
-                      EndingSignal{"ALRM", SIGALRM}, EndingSignal{"VTALRM", SIGVTALRM},
-                      EndingSignal{"PROF", SIGPROF}, EndingSignal{"XCPU", SIGXCPU}, EndingSignal{"XFSZ", SIGXFSZ},
-                      EndingSignal{"RTMIN", SIGRTMIN}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Signals, SignalAtThePrompt,
+                         ::testing::Values(EndingSignal{"TERM", SIGTERM}, EndingSignal{"HUP", SIGHUP},
+                                           EndingSignal{"QUIT", SIGQUIT}, EndingSignal{"PIPE", SIGPIPE},
+                                           EndingSignal{"USR1", SIGUSR1}, EndingSignal{"USR2", SIGUSR2},
+                                           EndingSignal{"ALRM", SIGALRM}, EndingSignal{"VTALRM", SIGVTALRM},
+                                           EndingSignal{"PROF", SIGPROF}, EndingSignal{"XCPU", SIGXCPU},
+                                           EndingSignal{"XFSZ", SIGXFSZ}, EndingSignal{"RTMIN", SIGRTMIN}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The signals whose default action ends a process, asked of the system
 // itself: a child with the default actions is sent each one while it holds
@@ -229,7 +229,8 @@ TEST(StuckTerminal, AnEndingSignalStillEndsTheRunWithinASecond) {
 // A terminal left non-blocking by another program: writes meet EAGAIN while
 // the reader pauses, and yet every frame arrives whole.
 TEST(NonBlockingTerminal, TheScreenIsWholeOnceTheReaderIsBack) {
-    PtySession run({.environment = {}, .in_child = [] { ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK); }});
+    PtySession run({.environment = {},
+                    .in_child = [] { ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK); }});
     at_the_data_screen(run);
     resize_often(run, 300);
     std::this_thread::sleep_for(100ms);
@@ -252,15 +253,17 @@ TEST(NonBlockingTerminal, TheScreenIsWholeOnceTheReaderIsBack) {
 // interrupt stay ignored, and the run goes on.
 TEST(IgnoredSignals, StayIgnored) {
     PtySession run({.environment = {}, .in_child = [] {
-        ::signal(SIGHUP, SIG_IGN);
-        ::signal(SIGINT, SIG_IGN);
-    }});
+                        ::signal(SIGHUP, SIG_IGN);
+                        ::signal(SIGINT, SIG_IGN);
+                    }});
     at_the_prompt_with_a_digit(run);
     ::kill(run.pid(), SIGHUP);
     ::kill(run.pid(), SIGINT);
     EXPECT_FALSE(run.wait_end(300ms).has_value()) << "ended by an ignored signal";
     EXPECT_EQ(run.output().find(kBreak), std::string::npos) << "an ignored SIGINT taken as Ctrl+Break";
-    run.send("\x7f" "0\r");  // Backspace, then 0
+    run.send(
+        "\x7f"
+        "0\r");  // Backspace, then 0
     ASSERT_TRUE(run.wait_for(kFarewell));
     expect_exit_status(run.wait_end(), 0);
     expect_modes_as_before(run);
@@ -326,12 +329,12 @@ TEST(RedirectedOutput, AFullDiskIsReportedWithAFailureStatus) {
 
 TEST(RedirectedOutput, APipeWhoseReaderHasGoneEndsQuietlyBySigpipe) {
     PtySession run({.environment = {}, .in_child = [] {
-        int ends[2];
-        if (::pipe(ends) != 0) ::_exit(126);
-        ::close(ends[0]);
-        ::dup2(ends[1], STDOUT_FILENO);
-        ::signal(SIGPIPE, SIG_DFL);
-    }});
+                        int ends[2];
+                        if (::pipe(ends) != 0) ::_exit(126);
+                        ::close(ends[0]);
+                        ::dup2(ends[1], STDOUT_FILENO);
+                        ::signal(SIGPIPE, SIG_DFL);
+                    }});
     at_the_prompt_with_a_digit(run);
     run.send("\x03");
     expect_ended_by(run.wait_end(), SIGPIPE);

@@ -47,8 +47,8 @@ void TmuxPane::press(std::string_view key) { tmux({"send-keys", std::string(key)
 
 CapturedScreen TmuxPane::capture() const {
     // One tmux call for the cells and the cursor, so both describe the same moment.
-    const std::string output =
-        tmux({"capture-pane", "-p", "-e", "-N", ";", "display-message", "-p", "#{cursor_y} #{cursor_x} #{cursor_flag}"});
+    const std::string output = tmux(
+        {"capture-pane", "-p", "-e", "-N", ";", "display-message", "-p", "#{cursor_y} #{cursor_x} #{cursor_flag}"});
     const auto last_line = output.find_last_of('\n', output.size() >= 2 ? output.size() - 2 : 0);
     CapturedScreen screen = parse_capture(std::string_view(output).substr(0, last_line + 1));
     std::istringstream cursor(output.substr(last_line + 1));

@@ -42,7 +42,7 @@ public:
     void resize(PaneSize size);
     PaneSize size() const;  // as tmux has it now
 
-    int pane_pid() const;  // the process started in the pane
+    int pane_pid() const;          // the process started in the pane
     std::string tty_path() const;  // the pane's terminal device
     // Writes to the pane's terminal as another program on it would.
     void print(std::string_view bytes) const;

@@ -102,9 +102,8 @@ const std::vector<Shown> kMeans = {
 };
 // Cold values right after the label, hot ones from column 55.
 const std::vector<std::pair<std::string_view, const char*>> kProperties = {
-    {"Yoğunluk................: ", "rho"},       {"Spesifik ısı............: ", "cp"},
-    {"Isı iletim katsayısı....: ", "k"},         {"Dinamik viskozite.......: ", "mu"},
-    {"Prandtl sayısı..........: ", "Pr"},
+    {"Yoğunluk................: ", "rho"}, {"Spesifik ısı............: ", "cp"}, {"Isı iletim katsayısı....: ", "k"},
+    {"Dinamik viskozite.......: ", "mu"},  {"Prandtl sayısı..........: ", "Pr"},
 };
 const std::vector<Shown> kResultScreen = {
     {"Q=", "Q"},
@@ -151,7 +150,8 @@ void expect_data_and_properties(const RecordingTerminal& terminal, std::map<std:
     expect_shown(screen, kDataScreen, key);
     expect_shown(screen, kMeans, key);
     for (const auto& [label, name] : kProperties) {
-        const std::optional<std::string> cold = shown_at(screen, label, static_cast<int>(utf8_to_cp857(label).size()) + 1);
+        const std::optional<std::string> cold =
+            shown_at(screen, label, static_cast<int>(utf8_to_cp857(label).size()) + 1);
         const std::optional<std::string> hot = shown_at(screen, label, 55);
         ASSERT_TRUE(cold && hot) << label;
         EXPECT_EQ(*cold, key.at(std::string(name) + "_c")) << name;
@@ -216,23 +216,39 @@ struct FaultCase {
     Case design;
     const char* cause;
     const char* quantity;
-    const char* first_missing;  // the column of the formula that failed
+    const char* first_missing;                  // the column of the formula that failed
     std::map<std::string, std::string> stored;  // values formed before it, on no screen
     bool shows_properties = true;               // whether the fault comes after the property screen
 };
 
 const std::vector<FaultCase> kFaultCases = {
-    {{"student 30, parallel flow", "30\r  1\r", selection("30", "parallel", "5", "0.5")}, "temperature-differences",
-     "LMTD", "LMTD", {{"dT1", " 25"}, {"dT2", "-5"}}},
+    {{"student 30, parallel flow", "30\r  1\r", selection("30", "parallel", "5", "0.5")},
+     "temperature-differences",
+     "LMTD",
+     "LMTD",
+     {{"dT1", " 25"}, {"dT2", "-5"}}},
     {{"student 7, parallel flow, tube 6: no whole tube", "7\r  1\r6\r\r", selection("7", "parallel", "6", "0.5")},
-     "no-tubes", "D_h", "D_h", {{"N_tubes", " 0"}, {"A_flow", " 0"}, {"P_wet", " 0"}}},
-    {{"a negative velocity", "45\r  2\r5\r-1\r", selection("45", "counter", "5", "-1")}, "negative-velocity", "Nu_c",
-     "Nu_c", {{"v_c", "-1"}, {"N_tubes", "-5"}}},
+     "no-tubes",
+     "D_h",
+     "D_h",
+     {{"N_tubes", " 0"}, {"A_flow", " 0"}, {"P_wet", " 0"}}},
+    {{"a negative velocity", "45\r  2\r5\r-1\r", selection("45", "counter", "5", "-1")},
+     "negative-velocity",
+     "Nu_c",
+     "Nu_c",
+     {{"v_c", "-1"}, {"N_tubes", "-5"}}},
     {{"a hot side below 0 degrees: the hot flow, whatever the velocity", "0.5\r  1\r1\r-.4\r",
       selection("0.5", "parallel", "1", "-.4")},
-     "design-data", "Mh", "Mh", {{"Q", "-4881.033"}, {"v_c", "-.4"}}},
+     "design-data",
+     "Mh",
+     "Mh",
+     {{"Q", "-4881.033"}, {"v_c", "-.4"}}},
     {{"an absurd student number: the flow of its design case", "1E37\r", selection("1E37", "counter", "5", "0.5")},
-     "other", "Mc", "Mc", {{"Th_in", " 1.5E+37"}, {"Th_out", " 1.5E+37"}, {"Tc_avg", ""}}, false},
+     "other",
+     "Mc",
+     "Mc",
+     {{"Th_in", " 1.5E+37"}, {"Th_out", " 1.5E+37"}, {"Tc_avg", ""}},
+     false},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.design.name; }

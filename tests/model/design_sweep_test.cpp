@@ -137,7 +137,8 @@ TEST(DesignSweep, EveryDesignStoresTheValuesItStoredOnTheX87) {
             record_properties(record, state);
             for (const float flow : {kParallelFlow, kCounterFlow})
                 for (const TubeDiameters& tube : kTubeCatalogue)
-                    for (const float velocity : {0.5f, 1.0f, 1.5f, 2.0f}) record_design(record, state, flow, tube, velocity);
+                    for (const float velocity : {0.5f, 1.0f, 1.5f, 2.0f})
+                        record_design(record, state, flow, tube, velocity);
         } catch (const RunTimeFault& fault) {
             record.fault(fault);
         }
@@ -164,8 +165,7 @@ TEST(DesignSweep, EveryDesignStoresTheValuesItStoredOnTheX87) {
     for (const StepDigest& expected : kStepDigests)
         EXPECT_EQ(Record::steps()[expected.step].value(), expected.digest) << "step " << expected.step;
     ASSERT_EQ(std::size(kStudentDigests), students.size()) << "the students now:\n" << students_now;
-    for (std::size_t i = 0; i < students.size(); ++i)
-        EXPECT_EQ(students[i], kStudentDigests[i]) << "student " << i + 1;
+    for (std::size_t i = 0; i < students.size(); ++i) EXPECT_EQ(students[i], kStudentDigests[i]) << "student " << i + 1;
     if (HasFailure()) std::printf("the digests now:\n%s\n%s\n", steps_now.c_str(), students_now.c_str());
 }
 

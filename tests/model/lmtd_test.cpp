@@ -34,8 +34,8 @@ TEST(Lmtd, EachArrangementTakesItsEnds) {
 }
 
 TEST(Lmtd, MatchesTheReference) {
-    for (auto [choice, reference] : {std::pair{kCounterFlow, Expected(kCounterFlowTube5)},
-                                     {kParallelFlow, Expected(kParallelFlowTube3)}}) {
+    for (auto [choice, reference] :
+         {std::pair{kCounterFlow, Expected(kCounterFlowTube5)}, {kParallelFlow, Expected(kParallelFlowTube3)}}) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(arranged(student(45), choice).LMTD), expected(reference, "LMTD").bits)
             << choice;
     }

@@ -55,7 +55,8 @@ TEST(PassLayout, TypedCountGivesItsGeometry) {
     ProgramState state = reference_design();
     state.passes.n_pass = 4;
     lay_out_passes(state.sizing, state.tube.d_out, state.passes);
-    for (const auto& [name, value] : {std::pair{"L_n", state.passes.L_n}, {"D_n", state.passes.D_n}, {"LD", state.passes.LD}})
+    for (const auto& [name, value] :
+         {std::pair{"L_n", state.passes.L_n}, {"D_n", state.passes.D_n}, {"LD", state.passes.LD}})
         EXPECT_EQ(value, value_of(kCounterFlowTube5FourPasses, name)) << name;
 }
 

@@ -72,8 +72,8 @@ void expect_props(const WaterProps& actual, const Shown& expected, const std::st
 
 TEST(PropertyLookup, SettlesEachMeanTemperatureOnTheGrid) {
     const LookupCase cases[] = {
-        {"32.5 between 30 and 40, 57.5 between 50 and 60", Before::LeftOver, design(20, 45, 67.5f, 47.5f), 32.5f,
-         57.5f, between(k32_5), between(k57_5)},
+        {"32.5 between 30 and 40, 57.5 between 50 and 60", Before::LeftOver, design(20, 45, 67.5f, 47.5f), 32.5f, 57.5f,
+         between(k32_5), between(k57_5)},
         {"40 on the grid, 110 between 100 and 120", Before::LeftOver, design(30, 50, 120, 100), 40, 110, at(40),
          between(k110)},
         {"5 at half the 10 degree values, 100 on the grid", Before::LeftOver, design(0, 10, 90, 110), 5, 100,
@@ -81,13 +81,11 @@ TEST(PropertyLookup, SettlesEachMeanTemperatureOnTheGrid) {
         {"0 takes the zeros of index 0", Before::LeftOver, design(0, 0, 200, 200), 0, 200, zeros(), at(200)},
         {"above 200 on the first student number", Before::FreshRun, design(20, 45, 250, 210), 32.5f, 230,
          between(k32_5), zeros()},
-        {"above 200 keeps the previous number's values", Before::StudentNumber45, design(20, 40, 300, 250), 30,
-         275, at(30), between(k57_5)},
-        {"equal means", Before::LeftOver, design(20, 45, 45, 20), 32.5f, 32.5f, between(k32_5),
-         between(k32_5)},
+        {"above 200 keeps the previous number's values", Before::StudentNumber45, design(20, 40, 300, 250), 30, 275,
+         at(30), between(k57_5)},
+        {"equal means", Before::LeftOver, design(20, 45, 45, 20), 32.5f, 32.5f, between(k32_5), between(k32_5)},
         {"below 0 is not settled", Before::LeftOver, design(-10, 0, -20, -10), -5, -15, kUnchanged, kUnchanged},
-        {"just below 0 is not settled", Before::LeftOver, design(-1, 0, 15, 15), -0.5f, 15, kUnchanged,
-         between(k15)},
+        {"just below 0 is not settled", Before::LeftOver, design(-1, 0, 15, 15), -0.5f, 15, kUnchanged, between(k15)},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);

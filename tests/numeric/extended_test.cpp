@@ -49,10 +49,9 @@ TEST(Power, FollowsItsCaseList) {
         double expected;
     };
     const std::vector<Case> cases = {
-        {-0.5f, 2.0f, 0.25},  {0.0f, 2.0f, 0.0},   {-0.0f, 2.0f, 0.0},  {0.0f, 0.8f, 0.0},
-        {1.0f, 0.8f, 1.0},    {0.0f, 0.0f, 1.0},   {-0.0f, 0.0f, 1.0},  {-3.0f, 0.0f, 1.0},
-        {-2.0f, 3.0f, -8.0},  {-2.0f, 2.0f, 4.0},  {-2.0f, -1.0f, -0.5}, {4.0f, 0.5f, 2.0},
-        {2.0f, -3.0f, 0.125},
+        {-0.5f, 2.0f, 0.25},  {0.0f, 2.0f, 0.0},  {-0.0f, 2.0f, 0.0},   {0.0f, 0.8f, 0.0},   {1.0f, 0.8f, 1.0},
+        {0.0f, 0.0f, 1.0},    {-0.0f, 0.0f, 1.0}, {-3.0f, 0.0f, 1.0},   {-2.0f, 3.0f, -8.0}, {-2.0f, 2.0f, 4.0},
+        {-2.0f, -1.0f, -0.5}, {4.0f, 0.5f, 2.0},  {2.0f, -3.0f, 0.125},
     };
     for (const auto& c : cases) {
         const Float80 result = power(c.base, c.exponent).value();
@@ -66,8 +65,13 @@ TEST(Power, FaultsOnWhatHasNoRealValue) {
         float base, exponent;
     };
     const std::vector<Case> cases = {
-        {-3.0f, 0.8f},  {-3.0f, 0.4f},       {0.0f, -2.0f},  {-0.0f, -0.8f},
-        {-2.0f, 0.5f},  {-2.0f, -0.5f},      {-2.0f, 1.8446744e19f /* 2^64 */},
+        {-3.0f, 0.8f},
+        {-3.0f, 0.4f},
+        {0.0f, -2.0f},
+        {-0.0f, -0.8f},
+        {-2.0f, 0.5f},
+        {-2.0f, -0.5f},
+        {-2.0f, 1.8446744e19f /* 2^64 */},
         {-2.0f, 2.5f},
     };
     for (const auto& c : cases) {
@@ -173,14 +177,14 @@ TEST(StoreSingle, RoundsOnceToNearestEven) {
     // 1 + 2^-24 + 2^-60, which no double holds.
     const Float80 above_tie = bits80(0x3FFF, 0x8000008000000008);
     const std::vector<Case> cases = {
-        {exact(1.0 + 0x1p-24), 1.0f},                      // tie, to even
-        {exact(1.0 + 0x3p-24), 1.0f + 0x1p-22f},           // tie, to even
-        {above_tie, 1.0f + 0x1p-23f},                      // a double in between would lose 2^-60
+        {exact(1.0 + 0x1p-24), 1.0f},             // tie, to even
+        {exact(1.0 + 0x3p-24), 1.0f + 0x1p-22f},  // tie, to even
+        {above_tie, 1.0f + 0x1p-23f},             // a double in between would lose 2^-60
         {-above_tie, -(1.0f + 0x1p-23f)},
-        {exact(1e-40), std::bit_cast<float>(0x000116c2u)}, // subnormal 9.99994610e-41
-        {exact(0x1p-150), 0.0f},                           // half the smallest subnormal
+        {exact(1e-40), std::bit_cast<float>(0x000116c2u)},  // subnormal 9.99994610e-41
+        {exact(0x1p-150), 0.0f},                            // half the smallest subnormal
         {exact(0x1p-150 + 0x1p-200), std::numeric_limits<float>::denorm_min()},
-        {exact(0x3p-150), 0x2p-149f},                      // tie between subnormals
+        {exact(0x3p-150), 0x2p-149f},  // tie between subnormals
     };
     for (const auto& c : cases) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(store_single(extended::of(c.value))),
@@ -216,8 +220,7 @@ TEST(ToIndex, RoundsToNearestEvenWithinInt16) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {12.5, 12}, {13.5, 14}, {-0.5, 0},         {200.0, 200},       {0.4999999, 0},
-        {32767.4, 32767}, {-32768.5, -32768},
+        {12.5, 12}, {13.5, 14}, {-0.5, 0}, {200.0, 200}, {0.4999999, 0}, {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const auto& c : cases) EXPECT_EQ(to_index(ext(c.value)), c.expected) << c.value;
     for (double v : {32767.5, -32769.0, 40000.0, -1e30}) {
@@ -232,12 +235,15 @@ TEST(FaultReport, NamesTheKindAndThePlace) {
         std::string report;
     };
     const std::vector<Case> cases = {
-        {FaultKind::IllegalFunctionCall, {0x0013, 2},
+        {FaultKind::IllegalFunctionCall,
+         {0x0013, 2},
          "\r\nIllegal function call in module ZELVA    at address 0013:0002\r\n"},
         {FaultKind::Overflow, {0x0014, 13}, "\r\nOverflow in module ZELVA    at address 0014:000D\r\n"},
-        {FaultKind::DivisionByZero, {0x0015, 0xABC},
+        {FaultKind::DivisionByZero,
+         {0x0015, 0xABC},
          "\r\nDivision by zero in module ZELVA    at address 0015:0ABC\r\n"},
-        {FaultKind::InputPastEnd, {0xBEEF, 1},
+        {FaultKind::InputPastEnd,
+         {0xBEEF, 1},
          "\r\nInput past end of file in module ZELVA    at address BEEF:0001\r\n"},
         {FaultKind::TypeMismatch, {}, "\r\nType mismatch in module ZELVA    at address 0000:0000\r\n"},
     };

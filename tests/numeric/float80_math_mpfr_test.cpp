@@ -56,8 +56,7 @@ std::optional<Float80> rounded(const Mp& v, int error_bits) {
         const bool up = precision == 0 && mpfr_cmp_ui_2exp(magnitude.value, 1, -16446) > 0;
         return Float80::round(mpfr_signbit(v.value) != 0, -16445, up ? 1 : 0, false);
     }
-    if (error_bits > 0 &&
-        !mpfr_can_round(v.value, kWorkingBits - error_bits, MPFR_RNDN, MPFR_RNDZ, precision + 1))
+    if (error_bits > 0 && !mpfr_can_round(v.value, kWorkingBits - error_bits, MPFR_RNDN, MPFR_RNDZ, precision + 1))
         return std::nullopt;
     Mp r(precision);
     mpfr_set(r.value, v.value, MPFR_RNDN);
@@ -221,7 +220,8 @@ TEST(TranscendentalsAgainstMpfr, ProgramRangesAndEdgesAreCorrectlyRounded) {
                                                  static_cast<std::int64_t>(chip.whole.to_double()));
                 const Float80 power = scale(m + single(1.0f), static_cast<std::int64_t>(parts.whole.to_double()));
                 ++squares;
-                if (std::bit_cast<std::uint32_t>(chip_power.to_single()) != std::bit_cast<std::uint32_t>(power.to_single()))
+                if (std::bit_cast<std::uint32_t>(chip_power.to_single()) !=
+                    std::bit_cast<std::uint32_t>(power.to_single()))
                     ++squares_stored_differently;
             }
         }
@@ -262,16 +262,27 @@ TEST(TranscendentalsAgainstMpfr, EdgeCasesAreCorrectlyRounded) {
     const Float80 smallest = Float80::from_bits(0x0000, 1);
     const Float80 largest = Float80::from_bits(0x7FFE, ~std::uint64_t{0});
     const std::vector<Float80> bases = {
-        Float80::round(false, -63, top + 1, false),    // 1 + 2^-63
+        Float80::round(false, -63, top + 1, false),            // 1 + 2^-63
         Float80::round(false, -64, ~std::uint64_t{0}, false),  // 1 − 2^-64
-        Float80::round(false, -62, top + 1, false),    // 2 + 2^-62
+        Float80::round(false, -62, top + 1, false),            // 2 + 2^-62
         Float80::round(false, -64, top - 1 + top, false),
         Float80::from_single(0x1.48fp-7f),  // its square lies midway between two singles
-        Float80::from_single(0x1.6a09e6p0f), Float80::from_single(0x1.6a09e8p0f),  // √2 on either side
-        smallest, largest, Float80::from_bits(0x0000, top - 1), single(3.0f), single(10.0f),
+        Float80::from_single(0x1.6a09e6p0f),
+        Float80::from_single(0x1.6a09e8p0f),  // √2 on either side
+        smallest,
+        largest,
+        Float80::from_bits(0x0000, top - 1),
+        single(3.0f),
+        single(10.0f),
     };
-    const std::vector<Float80> exponents = {single(2.0f), single(0.8f), single(0.4f), ln2(),   single(-1.0f),
-                                            single(1e30f), Float80::round(false, -16000, 1, false), largest};
+    const std::vector<Float80> exponents = {single(2.0f),
+                                            single(0.8f),
+                                            single(0.4f),
+                                            ln2(),
+                                            single(-1.0f),
+                                            single(1e30f),
+                                            Float80::round(false, -16000, 1, false),
+                                            largest};
     for (const Float80& x : bases) {
         for (const Float80& y : exponents) {
             const Float80 mine = y_log2_x(y, x);
@@ -289,9 +300,14 @@ TEST(TranscendentalsAgainstMpfr, EdgeCasesAreCorrectlyRounded) {
         }
     }
     const std::vector<Float80> fractions = {
-        Float80::round(false, -1, 1, false), Float80::round(true, -1, 1, false), smallest, -smallest,
-        Float80::round(false, -64, ~std::uint64_t{0}, false) - one, Float80::round(false, -127, top, false),
-        Float80::round(true, -127, top + 12345, false), Float80::round(false, -16382, 1, false),
+        Float80::round(false, -1, 1, false),
+        Float80::round(true, -1, 1, false),
+        smallest,
+        -smallest,
+        Float80::round(false, -64, ~std::uint64_t{0}, false) - one,
+        Float80::round(false, -127, top, false),
+        Float80::round(true, -127, top + 12345, false),
+        Float80::round(false, -16382, 1, false),
     };
     for (const Float80& f : fractions)
         EXPECT_TRUE(same_bits(two_to_the_minus_one(f), reference_two_to_the_minus_one(f))) << shown(f);

@@ -67,10 +67,10 @@ std::uint64_t OperandSource::significand(int biased_exponent) {
 Encoded OperandSource::any_operand() {
     long biased;
     switch (bits_.below(8)) {
-        case 4: biased = static_cast<long>(bits_.below(4)); break;                     // subnormals
-        case 5: biased = kMaxBiased - static_cast<long>(bits_.below(8)); break;        // overflow
-        case 6: biased = kBias - 160 + static_cast<long>(bits_.below(300)); break;     // single range
-        case 7: biased = kBias - 1090 + static_cast<long>(bits_.below(2130)); break;   // double range
+        case 4: biased = static_cast<long>(bits_.below(4)); break;                    // subnormals
+        case 5: biased = kMaxBiased - static_cast<long>(bits_.below(8)); break;       // overflow
+        case 6: biased = kBias - 160 + static_cast<long>(bits_.below(300)); break;    // single range
+        case 7: biased = kBias - 1090 + static_cast<long>(bits_.below(2130)); break;  // double range
         default: biased = static_cast<long>(bits_.below(kMaxBiased + 1)); break;
     }
     const int exponent = clamp_biased(biased);
@@ -128,15 +128,16 @@ Case OperandSource::next() {
         case Operation::Nearest:
         case Operation::Floor:
             // Mostly where whole numbers and fractions meet: exponents −2 to 66.
-            if (paired) c.a.sign_exponent = static_cast<std::uint16_t>((c.a.sign_exponent & 0x8000) |
-                                                                       (kBias - 2 + static_cast<int>(bits_.below(69))));
+            if (paired)
+                c.a.sign_exponent = static_cast<std::uint16_t>((c.a.sign_exponent & 0x8000) |
+                                                               (kBias - 2 + static_cast<int>(bits_.below(69))));
             c.a.significand |= kTop;
             if ((c.a.sign_exponent & 0x7FFF) == 0) c.a.significand &= ~kTop;
             break;
         case Operation::FromSingle: {
             std::uint32_t single = static_cast<std::uint32_t>(bits_.next());
-            if (bits_.below(4) == 0) single &= 0x807FFFFF;                    // subnormal
-            if ((single & 0x7F800000) == 0x7F800000) single &= 0xFF800000;    // infinity, not a NaN
+            if (bits_.below(4) == 0) single &= 0x807FFFFF;                  // subnormal
+            if ((single & 0x7F800000) == 0x7F800000) single &= 0xFF800000;  // infinity, not a NaN
             c.a = {0, single};
             break;
         }
@@ -151,8 +152,8 @@ Case OperandSource::next() {
         case Operation::FromInt: {
             std::uint64_t bits = bits_.next();
             switch (bits_.below(4)) {
-                case 0: bits >>= bits_.below(64); break;                                       // small
-                case 1: {  // near 2^k
+                case 0: bits >>= bits_.below(64); break;  // small
+                case 1: {                                 // near 2^k
                     const std::uint64_t power = std::uint64_t{1} << bits_.below(64);
                     bits = power + bits_.below(5) - 2;
                     break;

@@ -12,7 +12,18 @@
 namespace zelvaronic::testing {
 
 enum class Operation {
-    Add, Subtract, Multiply, Divide, SquareRoot, ToSingle, ToDouble, FromSingle, FromDouble, FromInt, Nearest, Floor
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    SquareRoot,
+    ToSingle,
+    ToDouble,
+    FromSingle,
+    FromDouble,
+    FromInt,
+    Nearest,
+    Floor
 };
 
 inline constexpr Operation kOperations[] = {

@@ -109,13 +109,12 @@ TEST_P(AgainstX87, EveryCaseGivesTheSameBits) {
     EXPECT_EQ(differences, 0) << "of " << kCasesPerOperation << " cases";
 }
 
-INSTANTIATE_TEST_SUITE_P(Float80, AgainstX87, ::testing::ValuesIn(kOperations),
-                         [](const auto& info) {
-                             std::string name = operation_name(info.param);
-                             for (char& ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Float80, AgainstX87, ::testing::ValuesIn(kOperations), [](const auto& info) {
+    std::string name = operation_name(info.param);
+    for (char& ch : name)
+        if (ch == ' ') ch = '_';
+    return name;
+});
 
 }  // namespace
 }  // namespace zelvaronic::testing

@@ -41,9 +41,8 @@ std::string bits_of(float value) {
     if (long_way.digits < 10'000'000'000'000'000u || long_way.digits > 99'999'999'999'999'999u)
         return ::testing::AssertionFailure() << "not 17 digits: " << long_way.digits;
     if (wide && !(*wide == long_way))
-        return ::testing::AssertionFailure()
-               << "bits " << bits_of(magnitude) << ": wide "
-               << wide->digits << "E" << wide->scale << ", long " << long_way.digits << "E" << long_way.scale;
+        return ::testing::AssertionFailure() << "bits " << bits_of(magnitude) << ": wide " << wide->digits << "E"
+                                             << wide->scale << ", long " << long_way.digits << "E" << long_way.scale;
     if (!(leading_digits(magnitude) == long_way)) return ::testing::AssertionFailure() << "dispatch differs";
     return ::testing::AssertionSuccess();
 }
@@ -99,9 +98,9 @@ TEST(NumberDigits, Edges) {
         const std::string written = "1e" + std::to_string(power);
         expect_agree_around(std::strtof(written.c_str(), nullptr), 4);
     }
-    for (const char* written : {"9999999", "9999999.5", "10000000", "1234567.5", "8388607.5", "1.2345675",
-                                "0.12345675", "0.99999995", "9.9999995e-8", "4.76837158203125e-7",
-                                "1.0000152587890625", "16777215", "16777216", "3.4028235e38", "1.175494e-38"}) {
+    for (const char* written : {"9999999", "9999999.5", "10000000", "1234567.5", "8388607.5", "1.2345675", "0.12345675",
+                                "0.99999995", "9.9999995e-8", "4.76837158203125e-7", "1.0000152587890625", "16777215",
+                                "16777216", "3.4028235e38", "1.175494e-38"}) {
         expect_agree_around(std::strtof(written, nullptr), 16);
     }
     for (std::uint32_t fraction = 1; fraction < 4096; ++fraction) EXPECT_TRUE(paths_agree(single_of(0, fraction)));

@@ -81,7 +81,7 @@ TEST(NumberText, EdgesOfTheRoundingAndTheForms) {
         {-std::numeric_limits<float>::denorm_min(), "-1.401298E-45"},
         {std::numeric_limits<float>::min(), " 1.175494E-38"},
         {std::nextafter(10000000.0f, 2e7f), " 1E+07"},  // 10000001 rounds to seven digits
-        {8388608.5f, " 8388608"},                        // 2^23 + 1/2 is no single: ties to even
+        {8388608.5f, " 8388608"},                       // 2^23 + 1/2 is no single: ties to even
         {0.00000012f, " 1.2E-07"},
         {0.0000001f, " .0000001"},
         {1e20f, " 1E+20"},

@@ -62,7 +62,7 @@ TEST(TemperaturePlot, EachLineRunsBetweenItsStreamsEndTemperatures) {
     const std::vector<Row> rows = {
         {"45", "counter", {}},
         {"60", "parallel", {}},
-        {"40", "counter", {}},                        // equal differences: straight lines
+        {"40", "counter", {}},                         // equal differences: straight lines
         {"45", "counter", {"Th_in=15", "Th_out=10"}},  // hot water colder than the cold: a negative length
     };
     for (const Row& row : rows) {
@@ -87,9 +87,10 @@ TEST(TemperaturePlot, EachLineRunsBetweenItsStreamsEndTemperatures) {
         EXPECT_EQ(hot.front().x, cold.front().x);
         EXPECT_EQ(hot.back().x, cold.back().x);
 
-        for (const auto& [name, value] : {std::pair{"Th_in", d.Th_in}, {"Th_out", d.Th_out}, {"Tc_in", d.Tc_in},
-                                          {"Tc_out", d.Tc_out}})
-            EXPECT_NE(svg.find(std::string(name) + " = " + without_sign_blank(value) + " °C"), std::string::npos) << name;
+        for (const auto& [name, value] :
+             {std::pair{"Th_in", d.Th_in}, {"Th_out", d.Th_out}, {"Tc_in", d.Tc_in}, {"Tc_out", d.Tc_out}})
+            EXPECT_NE(svg.find(std::string(name) + " = " + without_sign_blank(value) + " °C"), std::string::npos)
+                << name;
         EXPECT_NE(svg.find("LMTD = " + without_sign_blank(design.state.flow.LMTD) + " °C"), std::string::npos);
     }
 }

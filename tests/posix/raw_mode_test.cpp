@@ -19,8 +19,8 @@
 namespace zelvaronic {
 namespace {
 
-using testing::Pty;
 using testing::process_state;
+using testing::Pty;
 using testing::same_modes;
 
 TEST(RawMode, KeysArriveUntranslatedAndTheRestoreIsIdempotent) {
@@ -57,7 +57,7 @@ TEST(RawMode, RestoreAfterAStopPutsRawModeBackFirst) {
     undo_for_stop();    // before stopping
     redo_after_stop();  // continued
     EXPECT_EQ(pty.modes().c_lflag & ICANON, 0u);
-    undo_all();         // the ending
+    undo_all();  // the ending
     EXPECT_TRUE(same_modes(pty.modes(), before));
     EXPECT_EQ(pty.output(), "RR");
 }

@@ -20,7 +20,7 @@ namespace {
 struct SignalCase {
     const char* name;
     int signal_number;
-    bool from_outside;  // sent at a key wait; otherwise raised in the program
+    bool from_outside;      // sent at a key wait; otherwise raised in the program
     bool overflow = false;  // raised by running out of stack
 };
 

@@ -50,7 +50,7 @@ TEST(SmallWindow, NoticeHoldsTheTypedKeyUntilTheWindowHasGrown) {
             screen.move_cursor(5, 3);
             screen.put_text("Merhaba");
             terminal.show(screen);
-            terminal.next_key(false);  // written as the program looks for a key
+            terminal.next_key(false);                                        // written as the program looks for a key
             [[maybe_unused]] ssize_t told = ::write(from_child[1], "n", 1);  // the notice is out
             read_byte(to_child[0]);                                          // a key has been typed
             const bool held = !terminal.next_key(false).has_value();

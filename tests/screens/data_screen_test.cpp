@@ -16,10 +16,8 @@ using testing::MemoryTerminal;
 using testing::row_utf8;
 
 const std::array<std::string, 5> kLabels = {
-    "Soğuk su giriş sıcaklığı.(Tc_giriş)..........",
-    "Soğuk su çıkış sıcaklığı.(Tc_çıkış)..........",
-    "Sıcak su giriş sıcaklığı.(Tg_giriş)..........",
-    "Sıcak su çıkış sıcaklığı.(Tg_çıkış)..........",
+    "Soğuk su giriş sıcaklığı.(Tc_giriş)..........", "Soğuk su çıkış sıcaklığı.(Tc_çıkış)..........",
+    "Sıcak su giriş sıcaklığı.(Tg_giriş)..........", "Sıcak su çıkış sıcaklığı.(Tg_çıkış)..........",
     "Soğuk su giriş debisi....(Mc)................",
 };
 const std::string kRule(80, '=');

@@ -35,7 +35,7 @@ TEST(FlowArrangement, MenuRowsAndPromptFollowTheClearedView) {
 // are the model's: tests/model/lmtd_test.cpp.)
 TEST(FlowArrangement, OnlyTwoIsCounterFlow) {
     const std::pair<const char*, float> cases[] = {
-        {"1\r", kParallelFlow}, {"2\r", kCounterFlow},   {"7\r", kParallelFlow}, {"1.5\r", kParallelFlow},
+        {"1\r", kParallelFlow}, {"2\r", kCounterFlow}, {"7\r", kParallelFlow},  {"1.5\r", kParallelFlow},
         {"0\r", kParallelFlow}, {"\r", kParallelFlow}, {"2.0\r", kCounterFlow},
     };
     for (const auto& [typed, choice] : cases) {

@@ -130,7 +130,8 @@ TEST(ResultScreen, UserDefinedTubeRowBreaksByTheFitRule) {
     run.state.tube.d_in = 0.0123456789f;
     run.terminal.type("x");
     show_result(run.console, kTurkish, run.state);
-    EXPECT_EQ(row_utf8(run.console.screen, 4), "Boru........................:  User defined     d_dış= 1.234568E-02 m   d_iç=");
+    EXPECT_EQ(row_utf8(run.console.screen, 4),
+              "Boru........................:  User defined     d_dış= 1.234568E-02 m   d_iç=");
     EXPECT_EQ(row_utf8(run.console.screen, 5), " 1.234568E-02 m");
     EXPECT_TRUE(row_utf8(run.console.screen, 6).starts_with("T(logaritmik)"));
     EXPECT_TRUE(row_utf8(run.console.screen, 23).starts_with("Eşanjör boyu"));

@@ -41,11 +41,12 @@ inline std::vector<std::string> expected_rows(Expected v, std::string_view flow_
     return {
         padded(flow_label, 42) + "Q=" + item_of(v, "Q") + "kcal/h",
         std::string(80, '='),
-        "Boru........................:  " + std::string(tube_label) + "     d_dış=" + item_of(v, "d_out") + "m   d_iç=" +
-            item_of(v, "d_in") + "m",
+        "Boru........................:  " + std::string(tube_label) + "     d_dış=" + item_of(v, "d_out") +
+            "m   d_iç=" + item_of(v, "d_in") + "m",
         line("T(logaritmik):..............: ", "LMTD", "°C"),
         padded("Soğuk suyun akış hızı.......: " + item_of(v, "v_c") + "m/sn", 56) + "Mc=" + item_of(v, "Mc") + "kg/h",
-        padded("Boru sayısı.................: " + item_of(v, "N_tubes") + "Adet", 56) + "Mh=" + item_of(v, "Mh") + "kg/h",
+        padded("Boru sayısı.................: " + item_of(v, "N_tubes") + "Adet", 56) + "Mh=" + item_of(v, "Mh") +
+            "kg/h",
         line("Soğuk su için Re sayısı.....: ", "Re_c"),
         line("Soğuk su için Nu sayısı.....: ", "Nu_c"),
         line("α iç........................: ", "alpha_in", "kcal/m2h°C"),

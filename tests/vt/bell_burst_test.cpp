@@ -21,7 +21,9 @@ TEST(BellBurst, ABurstRingsOnceAndEveryBellLengthensIt) {
         {"alone", {0}, {true}},
         {"a paste", {0, 1, 2, 3, 4}, {true, false, false, false, false}},
         {"apart", {0, 250, 600}, {true, true, true}},
-        {"a long burst, each bell close to the one before", {0, 200, 400, 600, 800}, {true, false, false, false, false}},
+        {"a long burst, each bell close to the one before",
+         {0, 200, 400, 600, 800},
+         {true, false, false, false, false}},
         {"a pause, then a new burst", {0, 100, 400, 410}, {true, false, true, false}},
     };
     for (const Case& c : cases) {

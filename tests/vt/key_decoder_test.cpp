@@ -28,7 +28,9 @@ Key ext(int scan) { return Key::extended(static_cast<std::uint8_t>(scan)); }
 std::string describe(const std::vector<Key>& keys) {
     std::string text;
     for (const Key& key : keys)
-        text += (key.kind == Key::Kind::Character ? "ch " : key.kind == Key::Kind::Extended ? "ext " : "other ") +
+        text += (key.kind == Key::Kind::Character  ? "ch "
+                 : key.kind == Key::Kind::Extended ? "ext "
+                                                   : "other ") +
                 std::to_string(key.code) + "; ";
     return text;
 }
@@ -71,8 +73,8 @@ TEST(KeyDecoder, SequencesOfCommonTerminals) {
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(decode(c.bytes), c.keys) << "bytes after ESC: " << (c.bytes[0] ? c.bytes + 1 : "") << " gave "
-                                          << describe(decode(c.bytes));
+        EXPECT_EQ(decode(c.bytes), c.keys)
+            << "bytes after ESC: " << (c.bytes[0] ? c.bytes + 1 : "") << " gave " << describe(decode(c.bytes));
     EXPECT_EQ(decode(std::string_view("\0", 1)), std::vector<Key>{ext(3)});
 }
 
@@ -122,7 +124,10 @@ TEST(KeyDecoder, TypedUtf8BecomesCodePage857) {
     // control keys: ← (the glyph of 27) is no Esc, ♪ no Enter.
     EXPECT_EQ(decode("1←♪2"), (std::vector<Key>{ch('1'), ch('2')}));
     // Broken UTF-8 is dropped byte by byte.
-    EXPECT_EQ(decode("a\xc5" "b\x9f" "c"), (std::vector<Key>{ch('a'), ch('b'), ch('c')}));
+    EXPECT_EQ(decode("a\xc5"
+                     "b\x9f"
+                     "c"),
+              (std::vector<Key>{ch('a'), ch('b'), ch('c')}));
     EXPECT_EQ(decode("a\xc5"), std::vector<Key>{ch('a')}) << "a cut-off character at the pause";
 }
 

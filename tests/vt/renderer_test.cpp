@@ -326,10 +326,10 @@ TEST(Renderer, ScrolledRowsAreMovedByTheTerminal) {
     struct Case {
         const char* name;
         int terminal_rows;
-        int view_bottom;    // the view starts on row 2
-        int break_row;      // where the line breaks are made
+        int view_bottom;  // the view starts on row 2
+        int break_row;    // where the line breaks are made
         int line_breaks;
-        bool cleared;       // the view is cleared after the breaks
+        bool cleared;  // the view is cleared after the breaks
     };
     const Case cases[] = {
         {"one line break at the bottom", 25, 25, 25, 1, false},

@@ -55,11 +55,10 @@ TEST(SizeNotice, WrapsAtWordsInNarrowWindows) {
     for (const int columns : {20, 21, 27, 33, 40, 52, 78}) {
         const std::vector<std::string> lines = shown_rows(24, columns);
         const std::string text = joined(lines);
-        EXPECT_EQ(text,
-                  "Pencere çok küçük: 80x25 gerekir, şu an " + std::to_string(columns) +
-                      "x24. Pencereyi 1 satır ve " + std::to_string(80 - columns) +
-                      " sütun büyütün. Window too small: needs 80x25, has " + std::to_string(columns) +
-                      "x24. Enlarge it by 1 row and " + std::to_string(80 - columns) + " columns.")
+        EXPECT_EQ(text, "Pencere çok küçük: 80x25 gerekir, şu an " + std::to_string(columns) +
+                            "x24. Pencereyi 1 satır ve " + std::to_string(80 - columns) +
+                            " sütun büyütün. Window too small: needs 80x25, has " + std::to_string(columns) +
+                            "x24. Enlarge it by 1 row and " + std::to_string(80 - columns) + " columns.")
             << columns << " columns";
         EXPECT_GT(lines.size(), 2u) << "wrapped";
     }

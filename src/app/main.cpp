@@ -15,6 +15,7 @@
 #include "app/driver.hpp"
 #include "app/report_run.hpp"
 #include "language/language.hpp"
+#include "posix/fd_io.hpp"
 #include "posix/posix_terminal.hpp"
 
 namespace {
@@ -46,16 +47,7 @@ int open_report(const std::string& path) {
 }
 
 bool write_report(int fd, std::string_view html) {
-    if (::ftruncate(fd, 0) != 0) return false;
-    while (!html.empty()) {
-        const ssize_t written = ::write(fd, html.data(), html.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        html.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return ::close(fd) == 0;
+    return ::ftruncate(fd, 0) == 0 && zelvaronic::write_all(fd, html) && ::close(fd) == 0;
 }
 
 // ZELVARONIC_LANG: "en" for the English screens; unset, empty or anything

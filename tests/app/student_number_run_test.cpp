@@ -9,6 +9,7 @@
 #include "app/driver.hpp"
 #include "numeric/extended.hpp"
 #include "support/memory_terminal.hpp"
+#include "support/property_screen_of_45.hpp"
 
 namespace zelvaronic {
 namespace {
@@ -42,10 +43,6 @@ TEST(StudentNumberRun, Number45ShowsTheDesignCaseAndItsProperties) {
     EXPECT_EQ(row_utf8(screen, 9), "Sıcak su çıkış sıcaklığı.(Tg_çıkış).......... 47.5 °C");
     EXPECT_EQ(row_utf8(screen, 10), "Soğuk su giriş debisi....(Mc)................ 22500 kg/h");
     EXPECT_EQ(row_utf8(screen, 11), "");
-    EXPECT_EQ(row_utf8(screen, 12), "Soğuk su için ortalama sıcaklık..(Tc_ort).... 32.5 °C");
-    EXPECT_EQ(row_utf8(screen, 13), "Sıcak su için ortalama sıcaklık..(Th_ort).... 57.5 °C");
-    EXPECT_EQ(row_utf8(screen, 14), "Soğuk/Sıcak su film sıcaklığı....(Torth)..... 45 °C");
-    EXPECT_EQ(row_utf8(screen, 16), row_of({{1, "Suyun özellikleri:"}, {30, " 32.5 °C"}, {57, " 57.5 °C"}}));
     // Density by hand from the table, in the extended model: at 32.5 °C,
     // 995.7 + (992.2 - 995.7) / 4 = 994.825; at 57.5 °C,
     // 988.0 + (983.2 - 988.0) / (10 / 7.5) = 984.4.
@@ -54,15 +51,7 @@ TEST(StudentNumberRun, Number45ShowsTheDesignCaseAndItsProperties) {
     const float hot_rho = store_single((extended(983.2f) - 988.0f) / weight + 988.0f);
     EXPECT_EQ(cold_rho, 994.825f);
     EXPECT_EQ(hot_rho, 984.4f);
-    EXPECT_EQ(row_utf8(screen, 17), row_of({{1, "Yoğunluk................:  994.825 kg/m3"}, {55, " 984.4 kg/m3"}}));
-    EXPECT_EQ(row_utf8(screen, 18),
-              row_of({{1, "Spesifik ısı............:  .998 kcal/kg°C"}, {55, " .999175 kcal/kg°C"}}));
-    EXPECT_EQ(row_utf8(screen, 19),
-              row_of({{1, "Isı iletim katsayısı....:  .531 kcal/mh°C"}, {55, " .55775 kcal/mh°C"}}));
-    EXPECT_EQ(row_utf8(screen, 20),
-              row_of({{1, "Dinamik viskozite.......:  .000761 kg/ms"}, {55, " 4.8725E-04 kg/ms"}}));
-    EXPECT_EQ(row_utf8(screen, 21), row_of({{1, "Prandtl sayısı..........:  5.16"}, {55, " 3.1425"}}));
-    EXPECT_EQ(row_utf8(screen, 23), "Devam etmek için bir tuşa basınız...");
+    testing::expect_property_screen_of_45(screen);
 }
 
 TEST(StudentNumberRun, SecondNumberStartsOnACleanView) {

@@ -155,16 +155,8 @@ private:
 
 }  // namespace
 
-Ending drive(Console& console, ProgramState& state, Language language, const DesignSized& design_sized) {
-    return drive(console, state, language, RunWatch{design_sized, {}, {}, {}});
-}
-
 Ending drive(Console& console, ProgramState& state, Language language, const RunWatch& watch) {
     return Exercise(console, state, language, watch).run();
-}
-
-int run(TerminalPort& port, Language language, const DesignSized& design_sized) {
-    return run(port, language, RunWatch{design_sized, {}, {}, {}});
 }
 
 int run(TerminalPort& port, Language language, const RunWatch& watch) {

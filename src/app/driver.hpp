@@ -26,14 +26,11 @@ struct RunWatch {
 // The whole run, from the title bar to one of the three endings, with the
 // screens in the language given. Returns the exit status, which is 0 for
 // every ending.
-int run(TerminalPort& port, Language language = Language::tr, const DesignSized& design_sized = {});
-int run(TerminalPort& port, Language language, const RunWatch& watch);
+int run(TerminalPort& port, Language language = Language::tr, const RunWatch& watch = {});
 
 // Start-up and the main loop over student numbers, up to the ending. A fault
 // in the design cycle is shown with a hint and the session goes on; a fault
 // anywhere else leaves it as a RunTimeFault.
-Ending drive(Console& console, ProgramState& state, Language language = Language::tr,
-             const DesignSized& design_sized = {});
-Ending drive(Console& console, ProgramState& state, Language language, const RunWatch& watch);
+Ending drive(Console& console, ProgramState& state, Language language = Language::tr, const RunWatch& watch = {});
 
 }  // namespace zelvaronic

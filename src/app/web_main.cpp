@@ -67,12 +67,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zelvaronic_picture() {
     pending_picture.reset();
 }
 
+// One whole design worked through in memory, nothing shown: a student, the
+// defaults, counter flow, tube 5 at 0.5 m/s, the pass screen, then the end.
+// The page asks for it once its first screen is up, so that the code of the
+// later screens is compiled before the student reaches them, and the first
+// result screen answers its key as fast as any other screen.
+extern "C" EMSCRIPTEN_KEEPALIVE void zelvaronic_warm_up() {
+    zelvaronic::scripted_report("45\rx\r2\r5\r\rxx0\r", the_report().language());
+}
+
 int main() {
     int status = EXIT_FAILURE;
     try {
         zelvaronic::BrowserTerminal terminal;
         zelvaronic::ReportRun& report = the_report();
         zelvaronic::page::offer_report();
+        zelvaronic::page::offer_warm_up();
         status = zelvaronic::run(terminal, report.language(), report.watch());
     } catch (const std::exception& failure) {
         // No ending of the run (out of memory, say). Said once the terminal

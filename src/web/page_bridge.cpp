@@ -48,6 +48,10 @@ EM_JS(void, js_hand_report, (const char* html, int size), {
     Module.zelvaronicPage.takeReport(UTF8ToString(html, size));
 });
 
+EM_JS(void, js_offer_warm_up, (), {
+    Module.zelvaronicPage.offerWarmUp(() => Module._zelvaronic_warm_up());
+});
+
 EM_JS(void, js_run_ended, (int status), {
     Module.zelvaronicPage.runEnded(status);
 });
@@ -80,6 +84,8 @@ std::string language() { return js_page_is_english() ? "en" : "tr"; }
 void offer_report() { js_offer_report(); }
 
 void hand_report(std::string_view html) { js_hand_report(html.data(), static_cast<int>(html.size())); }
+
+void offer_warm_up() { js_offer_warm_up(); }
 
 void run_ended(int status) { js_run_ended(status); }
 

@@ -38,6 +38,10 @@ std::string language();
 void offer_report();
 void hand_report(std::string_view html);
 
+// Tells the page that it may have the program work a design through in
+// memory (zelvaronic_warm_up) once the student has the first screen.
+void offer_warm_up();
+
 // The run is over with this exit status; the page offers to start again.
 void run_ended(int status);
 

@@ -239,6 +239,16 @@
     if (!window.open(address, '_blank')) location.assign(address);
   });
 
+  // The program's code is compiled as it is first run, and every run shares
+  // it: once, after the first screen, a design is worked through unseen.
+  let askWarmUp = null;
+  let warmedUp = false;
+  function warmUp() {
+    if (warmedUp) return;
+    warmedUp = true;
+    setTimeout(() => askWarmUp?.());
+  }
+
   const startAgain = document.getElementById('start-again');
   function start() {
     askReport = null;
@@ -264,6 +274,7 @@
             if (zelvaronic.settled() && !performance.getEntriesByName('zelvaronic-first-screen').length) {
               performance.mark('zelvaronic-first-screen');
               keepForOffline();
+              warmUp();
             }
           });
         },
@@ -284,6 +295,9 @@
         language,
         offerReport(ask) {
           askReport = ask;
+        },
+        offerWarmUp(ask) {
+          askWarmUp = ask;
         },
         takeReport(html) {
           handedReport = html;

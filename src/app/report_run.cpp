@@ -52,10 +52,14 @@ std::string ReportRun::html() const { return report::report_html(record_, {start
 
 std::string ReportRun::body() const { return report::report_body(record_, {started_at_}, language_); }
 
+void scripted_run(std::string_view keys, Language language, const RunWatch& watch) {
+    ScriptedTerminal terminal(keys);
+    run(terminal, language, watch);
+}
+
 std::string scripted_report(std::string_view keys, Language language) {
     ReportRun report(language);
-    ScriptedTerminal terminal(keys);
-    run(terminal, report.language(), report.watch());
+    scripted_run(keys, report.language(), report.watch());
     return report.body();
 }
 

@@ -32,7 +32,10 @@ private:
 };
 
 // The exercise run in memory on these keys (code page 857 bytes, "\r" for
-// ENTER) up to its end, as a student would type them; its report's body.
+// ENTER) up to its end, as a student would type them, nothing shown.
+void scripted_run(std::string_view keys, Language language, const RunWatch& watch = {});
+
+// The same run's report body.
 std::string scripted_report(std::string_view keys, Language language);
 
 }  // namespace zelvaronic

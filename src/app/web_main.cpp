@@ -73,7 +73,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zelvaronic_picture() {
 // later screens is compiled before the student reaches them, and the first
 // result screen answers its key as fast as any other screen.
 extern "C" EMSCRIPTEN_KEEPALIVE void zelvaronic_warm_up() {
-    zelvaronic::scripted_report("45\rx\r2\r5\r\rxx0\r", the_report().language());
+    zelvaronic::scripted_run("45\rx\r2\r5\r\rxx0\r", the_report().language());
 }
 
 int main() {

@@ -6,33 +6,9 @@
 'use strict';
 
 (() => {
-  // The compiled program is kept, so that a new run starts at once. Its
-  // compiling starts first of all, beside the terminal's setting up.
-  let compiled = null;
-  function compileProgram() {
-    if (!compiled) {
-      const inline = document.getElementById('zelvaronic-wasm');
-      if (inline) {
-        const text = atob(inline.textContent.trim());
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
-        compiled = WebAssembly.compile(bytes);
-      } else {
-        // Compiled as it arrives where the server names its type; any other
-        // static host's answer is compiled once it is all there.
-        compiled = WebAssembly.compileStreaming(fetch('zelvaronic.wasm')).catch(() =>
-          fetch('zelvaronic.wasm').then((response) => {
-            if (!response.ok) throw new Error(`zelvaronic.wasm: ${response.status} ${response.statusText}`);
-            return response.arrayBuffer();
-          }).then((bytes) => WebAssembly.compile(bytes)));
-      }
-    }
-    return compiled;
-  }
-
-  compileProgram().catch(() => {
-    // Said on the terminal when the run asks for it.
-  });
+  // The program, compiled once (index.html starts it) and kept, so that a
+  // new run starts at once; compiled again after a failure.
+  let compiled = window.zelvaronicCompiled;
 
   // The PC text palette in the terminal's own colour order (ANSI: 1 is red).
   const palette = {
@@ -313,7 +289,7 @@
         },
       },
       instantiateWasm(imports, done) {
-        compileProgram()
+        (compiled ??= compileZelvaronic())
           .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
           .catch(cannotStart);
         return {};

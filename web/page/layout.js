@@ -126,12 +126,16 @@ function createLayout(terminal) {
   // phone: that turning it gives larger letters.
   let typedYet = false;
   let texts = pageTexts.tr;
+  // Whether the hint changed, and so the room left to the grid.
   function showHint() {
     const lines = [];
     if (coarse.matches && !typedYet) lines.push(texts.touchHint);
     if (phoneUpright.matches) lines.push(texts.turnHint);
-    hint.textContent = lines.join(' ');
-    hint.hidden = lines.length === 0;
+    const text = lines.join(' ');
+    if (text === hint.textContent && hint.hidden === !text) return false;
+    hint.textContent = text;
+    hint.hidden = !text;
+    return true;
   }
 
   function refresh() {
@@ -157,8 +161,7 @@ function createLayout(terminal) {
     firstKeyTyped() {
       if (typedYet) return;
       typedYet = true;
-      showHint();
-      fit();
+      if (showHint()) fit();
     },
   };
 }

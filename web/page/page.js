@@ -10,6 +10,31 @@
   // new run starts at once; compiled again after a failure.
   let compiled = window.zelvaronicCompiled;
 
+  // The page's words in the language of the address, in place before the
+  // terminal opens, which lays the page out for the first time: laid out
+  // once, not once more for the words.
+  const build = document.querySelector('meta[name="zelvaronic-build"]')?.content ?? '';
+  const picture = document.getElementById('picture');
+  const languageSwitch = document.getElementById('language-switch');
+  let language = pageLanguage();
+  let texts = pageTexts[language];
+  function showTexts() {
+    document.documentElement.lang = language;
+    document.title = texts.title;
+    for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
+    for (const button of document.querySelectorAll('#key-row [data-name]')) {
+      button.setAttribute('aria-label', texts.keys[button.dataset.name]);
+    }
+    document.getElementById('key-row').setAttribute('aria-label', texts.keyRowName);
+    document.getElementById('ctrl-t').title = texts.ctrlTTitle;
+    picture.title = texts.pictureTitle;
+    languageSwitch.textContent = texts.otherLanguage;
+    languageSwitch.lang = language === 'en' ? 'tr' : 'en';
+    languageSwitch.setAttribute('aria-label', texts.otherLanguageName);
+    document.getElementById('build-id').textContent = `${texts.buildId} ${build}`;
+  }
+  showTexts();
+
   // The PC text palette in the terminal's own colour order (ANSI: 1 is red).
   const palette = {
     black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
@@ -105,7 +130,6 @@
   }
   terminal.onWriteParsed(showBlinking);
 
-  const picture = document.getElementById('picture');
   const layout = createLayout(terminal);
   const reader = createReader(terminal);
 
@@ -226,12 +250,14 @@
   }
 
   const startAgain = document.getElementById('start-again');
+  let runsStarted = 0;
   function start() {
     askReport = null;
     startAgain.hidden = true;
     clearPicture();
     typed.length = 0;
-    terminal.reset();
+    if (runsStarted > 0) terminal.reset();  // a fresh terminal needs none
+    runsStarted += 1;
     cursor.shown = true;
     cursor.shape = 0;
     screenBox.classList.remove('insert-cursor');
@@ -316,29 +342,11 @@
   };
   window.zelvaronic = zelvaronic;
 
-  const build = document.querySelector('meta[name="zelvaronic-build"]')?.content ?? '';
-
-  // The page's words in the language of the address; the switch starts a
-  // new run in the other one.
-  let language = pageLanguage();
-  let texts = pageTexts[language];
-  const languageSwitch = document.getElementById('language-switch');
+  // The page's words in another language, for a new run in it.
   function useLanguage(wanted) {
     language = wanted;
     texts = pageTexts[language];
-    document.documentElement.lang = language;
-    document.title = texts.title;
-    for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
-    for (const button of document.querySelectorAll('#key-row [data-name]')) {
-      button.setAttribute('aria-label', texts.keys[button.dataset.name]);
-    }
-    document.getElementById('key-row').setAttribute('aria-label', texts.keyRowName);
-    document.getElementById('ctrl-t').title = texts.ctrlTTitle;
-    picture.title = texts.pictureTitle;
-    languageSwitch.textContent = texts.otherLanguage;
-    languageSwitch.lang = language === 'en' ? 'tr' : 'en';
-    languageSwitch.setAttribute('aria-label', texts.otherLanguageName);
-    document.getElementById('build-id').textContent = `${texts.buildId} ${build}`;
+    showTexts();
     layout.useTexts(texts);
     reader.useTexts(texts);
   }
@@ -360,7 +368,8 @@
     }));
   }
 
-  useLanguage(language);
+  layout.useTexts(texts);
+  reader.useTexts(texts);
   layout.refresh();
   start();
 })();

@@ -1,11 +1,12 @@
 // What the page adds around the program: the picture of a sized design, the
 // on-page key for Ctrl+T and the twins of the keys a browser keeps, blinking
-// text, a window-sized grid, any static host, and a new run after an ending
+// text, a window-sized grid, any static host, the single file in a browser
+// that cannot decode base64 by itself, and a new run after an ending
 // or a reload.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { PageRun, browserAndSite, serveSite } from './support/browser.mjs';
+import { PageRun, browserAndSite, serveSite, singleFile } from './support/browser.mjs';
 import { steps } from './support/sessions.mjs';
 
 const shared = browserAndSite();
@@ -178,6 +179,20 @@ test('a host that does not know the type of WebAssembly still serves a working p
     }
   } finally {
     await plainHost.close();
+  }
+});
+
+test('the single file starts in a browser that cannot decode base64 into bytes by itself', async () => {
+  const run = await PageRun.open(shared.browser, singleFile(), { before: () => { delete Uint8Array.fromBase64; } });
+  try {
+    assert.equal(await run.page.evaluate(() => 'fromBase64' in Uint8Array), false);
+    assert.match(row(await run.text(), 2), /^Okul numaranız/);
+    await run.type('45');
+    await run.settle();
+    assert.match(row(await run.text(), 2), /çıkış\): 45 +$/);
+    assert.deepEqual(run.errors, []);
+  } finally {
+    await run.close();
   }
 });
 

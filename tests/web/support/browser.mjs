@@ -110,11 +110,13 @@ const keyNames = {
 export class PageRun {
   // Opens the page in a new tab and waits for the program's first key wait;
   // `viewport` as puppeteer takes it (a phone: isMobile and hasTouch), `query`
-  // after the page's address (?lang=en).
-  static async open(browser, place, { viewport = { width: 1280, height: 800 }, query = '' } = {}) {
+  // after the page's address (?lang=en), `before` run in the page before any
+  // of its own scripts.
+  static async open(browser, place, { viewport = { width: 1280, height: 800 }, query = '', before } = {}) {
     const page = await browser.newPage();
     const run = new this(page, place);
     await page.setViewport(viewport);
+    if (before) await page.evaluateOnNewDocument(before);
     await page.goto(place.url + query);
     await run.settle();
     return run;

@@ -240,14 +240,8 @@
   });
 
   // The program's code is compiled as it is first run, and every run shares
-  // it: once, after the first screen, a design is worked through unseen.
+  // it: once, after the page's first screen, a design is worked through unseen.
   let askWarmUp = null;
-  let warmedUp = false;
-  function warmUp() {
-    if (warmedUp) return;
-    warmedUp = true;
-    setTimeout(() => askWarmUp?.());
-  }
 
   const startAgain = document.getElementById('start-again');
   let runsStarted = 0;
@@ -276,7 +270,7 @@
             if (zelvaronic.settled() && !performance.getEntriesByName('zelvaronic-first-screen').length) {
               performance.mark('zelvaronic-first-screen');
               keepForOffline();
-              warmUp();
+              setTimeout(() => askWarmUp?.());
             }
           });
         },
